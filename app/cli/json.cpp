@@ -3,7 +3,7 @@
 
 #include "json.h"
 
-#include <stripewise_codes/quote.h>
+#include <stripewise_codes/utf8.h>
 
 #include <cstdio>
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "helpers.h"
+#include "powers.h"
 #include "stripewise_codes/written.h"
 
 namespace stripewise::codes {
@@ -27,7 +27,7 @@ int DigitBands(std::size_t count) { return count >= 5 ? 3 : 2; }
 std::int64_t LeastWith(int digits) { return digits == 3 ? 100 : 10; }
 std::int64_t MostWith(int digits) { return digits == 3 ? 999 : 99; }
 
-std::int64_t PowerOfTen(int n) { return detail::PowerOfTen<std::int64_t>(n); }
+using detail::PowerOfTen;
 
 // The whole part of a value below 10^15, and whether a fraction is left.
 std::pair<std::int64_t, bool> WholePart(const Decimal& value) {

@@ -6,13 +6,13 @@
 #include <array>
 #include <string>
 
-#include "helpers.h"
+#include "ascii.h"
 
 namespace stripewise::codes {
 namespace {
 
 // What each colour stands for, in Colour order.
-struct Facts {
+struct ColourRow {
   std::string_view name;
   std::string_view letters;  // IEC 60757
   int power;                 // as a multiplier
@@ -20,7 +20,7 @@ struct Facts {
   std::optional<int> tempco;
 };
 
-constexpr std::array<Facts, 13> kFacts = {{
+constexpr std::array<ColourRow, 13> kRows = {{
     {"black", "BK", 0, std::nullopt, 250},
     {"brown", "BN", 1, Decimal{1, 0}, 100},
     {"red", "RD", 2, Decimal{2, 0}, 50},
@@ -36,21 +36,21 @@ constexpr std::array<Facts, 13> kFacts = {{
     {"gold", "GD", -1, Decimal{5, 0}, std::nullopt},
 }};
 
-const Facts& FactsOf(Colour colour) { return kFacts[static_cast<std::size_t>(colour)]; }
+const ColourRow& RowOf(Colour colour) { return kRows[static_cast<std::size_t>(colour)]; }
 
 template <typename Match>
 std::optional<Colour> Find(Match match) {
-  for (std::size_t i = 0; i < kFacts.size(); ++i) {
-    if (match(kFacts[i])) return static_cast<Colour>(i);
+  for (std::size_t i = 0; i < kRows.size(); ++i) {
+    if (match(kRows[i])) return static_cast<Colour>(i);
   }
   return std::nullopt;
 }
 
 }  // namespace
 
-std::string_view NameOf(Colour colour) { return FactsOf(colour).name; }
+std::string_view NameOf(Colour colour) { return RowOf(colour).name; }
 
-std::string_view LettersOf(Colour colour) { return FactsOf(colour).letters; }
+std::string_view LettersOf(Colour colour) { return RowOf(colour).letters; }
 
 std::optional<Colour> ParseColour(std::string_view word) {
   char folded[8];  // no name is longer than "purple" and "silver"
@@ -61,34 +61,34 @@ std::optional<Colour> ParseColour(std::string_view word) {
   if (lower == "purple") return Colour::Violet;
   if (lower.size() == 2) {
     const char letters[2] = {detail::ToUpper(lower[0]), detail::ToUpper(lower[1])};
-    return Find([&](const Facts& facts) { return facts.letters == std::string_view(letters, 2); });
+    return Find([&](const ColourRow& row) { return row.letters == std::string_view(letters, 2); });
   }
-  return Find([lower](const Facts& facts) { return facts.name == lower; });
+  return Find([lower](const ColourRow& row) { return row.name == lower; });
 }
 
 std::optional<int> DigitOf(Colour colour) {
-  const int power = FactsOf(colour).power;
+  const int power = RowOf(colour).power;
   return colour <= Colour::White ? std::optional<int>(power) : std::nullopt;
 }
 
 Colour DigitColour(int digit) { return static_cast<Colour>(digit); }
 
-int PowerOf(Colour colour) { return FactsOf(colour).power; }
+int PowerOf(Colour colour) { return RowOf(colour).power; }
 
 Colour PowerColour(int power) {
-  return *Find([power](const Facts& facts) { return facts.power == power; });
+  return *Find([power](const ColourRow& row) { return row.power == power; });
 }
 
-std::optional<Decimal> ToleranceOf(Colour colour) { return FactsOf(colour).tolerance; }
+std::optional<Decimal> ToleranceOf(Colour colour) { return RowOf(colour).tolerance; }
 
 std::optional<Colour> ToleranceColour(const Decimal& percent) {
-  return Find([&percent](const Facts& facts) { return facts.tolerance == percent; });
+  return Find([&percent](const ColourRow& row) { return row.tolerance == percent; });
 }
 
-std::optional<int> TempcoOf(Colour colour) { return FactsOf(colour).tempco; }
+std::optional<int> TempcoOf(Colour colour) { return RowOf(colour).tempco; }
 
 std::optional<Colour> TempcoColour(int ppm_per_kelvin) {
-  return Find([ppm_per_kelvin](const Facts& facts) { return facts.tempco == ppm_per_kelvin; });
+  return Find([ppm_per_kelvin](const ColourRow& row) { return row.tempco == ppm_per_kelvin; });
 }
 
 }  // namespace stripewise::codes

@@ -9,16 +9,18 @@
 #include <climits>
 #include <stdexcept>
 
-#include "helpers.h"
+#include "ascii.h"
+#include "powers.h"
 
 namespace stripewise::codes {
 namespace {
 
 __extension__ using Wide = __int128;
 
-Wide PowerOfTen(int n) {
-  if (n > 36) throw std::overflow_error("a power of ten beyond 128 bits");
-  return detail::PowerOfTen<Wide>(n);
+// A coefficient times 10^shift, in 128 bits.
+Wide Widened(std::int64_t coefficient, int shift) {
+  if (shift > 36) throw std::overflow_error("a power of ten beyond 128 bits");
+  return Wide(coefficient) * detail::PowerOfTen<Wide>(shift);
 }
 
 // A wide coefficient and its exponent, back into a decimal; the trailing
@@ -134,7 +136,7 @@ std::int64_t OrderOf(std::int64_t coefficient, std::int64_t exponent) {
 std::string EngineeringName(const Scanned& scanned, std::int64_t order) {
   if (order >= kSaturated) return "more than 1e" + std::to_string(kSaturated);
   if (order <= -kSaturated) return "less than 1e-" + std::to_string(kSaturated);
-  const std::int64_t exponent = order >= 0 ? order / 3 * 3 : -((-order + 2) / 3 * 3);
+  const std::int64_t exponent = detail::EngineeringExponent(order);
   std::string digits = std::to_string(scanned.coefficient);
   const auto before = static_cast<std::size_t>(order - exponent + 1);  // 1 to 3
   if (digits.size() < before) digits.append(before - digits.size(), '0');
@@ -175,15 +177,15 @@ Decimal Decimal::Times(const Decimal& other) const {
 
 Decimal Decimal::Plus(const Decimal& other) const {
   const int exponent = std::min(exponent_, other.exponent_);
-  return Narrow(Wide(coefficient_) * PowerOfTen(exponent_ - exponent) +
-                    Wide(other.coefficient_) * PowerOfTen(other.exponent_ - exponent),
+  return Narrow(Widened(coefficient_, exponent_ - exponent) +
+                    Widened(other.coefficient_, other.exponent_ - exponent),
                 exponent);
 }
 
 Decimal Decimal::Minus(const Decimal& other) const {
   const int exponent = std::min(exponent_, other.exponent_);
-  const Wide difference = Wide(coefficient_) * PowerOfTen(exponent_ - exponent) -
-                          Wide(other.coefficient_) * PowerOfTen(other.exponent_ - exponent);
+  const Wide difference = Widened(coefficient_, exponent_ - exponent) -
+                          Widened(other.coefficient_, other.exponent_ - exponent);
   if (difference < 0) throw std::domain_error("a negative decimal");
   return Narrow(difference, exponent);
 }
@@ -221,8 +223,8 @@ std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
   if (a.Order() != b.Order()) return a.Order() <=> b.Order();
   // The same order: both coefficients fit together at the smaller exponent.
   const int exponent = std::min(a.exponent_, b.exponent_);
-  const Wide x = Wide(a.coefficient_) * PowerOfTen(a.exponent_ - exponent);
-  const Wide y = Wide(b.coefficient_) * PowerOfTen(b.exponent_ - exponent);
+  const Wide x = Widened(a.coefficient_, a.exponent_ - exponent);
+  const Wide y = Widened(b.coefficient_, b.exponent_ - exponent);
   return x < y   ? std::strong_ordering::less
          : x > y ? std::strong_ordering::greater
                  : std::strong_ordering::equal;

@@ -7,7 +7,8 @@
 #include <array>
 #include <string>
 
-#include "helpers.h"
+#include "ascii.h"
+#include "powers.h"
 
 namespace stripewise::codes {
 namespace {

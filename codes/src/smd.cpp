@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <string>
 
-#include "helpers.h"
+#include "ascii.h"
+#include "powers.h"
 #include "stripewise_codes/quote.h"
 #include "stripewise_codes/series.h"
 

@@ -7,7 +7,8 @@
 #include <array>
 #include <optional>
 
-#include "helpers.h"
+#include "ascii.h"
+#include "powers.h"
 #include "stripewise_codes/quote.h"
 
 namespace stripewise::codes {
@@ -54,8 +55,9 @@ std::string_view WithoutUnit(std::string_view text) {
   return text;
 }
 
-// 4K7, R47, 2M2: digits, one letter for the point, digits.
-std::optional<Reading> LetterCode(std::string_view text) {
+// The RKM code of IEC 60062, as schematics write values: 4K7, R47, 2M2,
+// digits, one letter for the point, digits.
+std::optional<Reading> RkmCode(std::string_view text) {
   const auto letter =
       std::find_if(text.begin(), text.end(), [](char c) { return !detail::IsDigit(c); });
   if (letter == text.end() || text.size() < 2) return std::nullopt;
@@ -95,7 +97,7 @@ bool Engineering(const Decimal& number) {
 Result<Reading> ReadValue(std::string_view text) {
   const std::string_view bare = WithoutUnit(text);
   if (std::optional<Reading> value = Prefixed(bare)) return *std::move(value);
-  if (std::optional<Reading> value = LetterCode(bare)) return *std::move(value);
+  if (std::optional<Reading> value = RkmCode(bare)) return *std::move(value);
   return Unreadable("cannot read " + Quote(text) + " as a resistance");
 }
 
@@ -105,7 +107,7 @@ void AppendNumber(std::string& out, const Decimal& number) {
     return;
   }
   const int order = number.Order();
-  const int power = order >= 0 ? order / 3 * 3 : -((-order + 2) / 3 * 3);
+  const int power = detail::EngineeringExponent(order);
   number.Shifted(-power).AppendPlain(out);
   out += 'e';
   out += std::to_string(power);
