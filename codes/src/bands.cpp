@@ -8,6 +8,7 @@
 #include <string>
 
 #include "powers.h"
+#include "stripewise_codes/band_layout.h"
 #include "stripewise_codes/written.h"
 
 namespace stripewise::codes {
@@ -20,14 +21,11 @@ std::string Numbered(std::size_t band, Colour colour) {
   return "band " + std::to_string(band + 1) + " '" + std::string(NameOf(colour)) + "'";
 }
 
-// How many digit bands a count of bands has.
-int DigitBands(std::size_t count) { return count >= 5 ? 3 : 2; }
+using detail::PowerOfTen;
 
 // The smallest and largest value with `digits` digits, first not zero.
-std::int64_t LeastWith(int digits) { return digits == 3 ? 100 : 10; }
-std::int64_t MostWith(int digits) { return digits == 3 ? 999 : 99; }
-
-using detail::PowerOfTen;
+std::int64_t LeastWith(int digits) { return PowerOfTen(digits - 1); }
+std::int64_t MostWith(int digits) { return PowerOfTen(digits) - 1; }
 
 // The whole part of a value below 10^15, and whether a fraction is left.
 std::pair<std::int64_t, bool> WholePart(const Decimal& value) {
@@ -73,22 +71,43 @@ std::optional<std::pair<std::int64_t, int>> Coded(const Decimal& ohms, int digit
   return std::pair{ohms.Coefficient() * PowerOfTen(missing), power};
 }
 
-std::string Spelled(int bands) {
-  static constexpr const char* kNames[] = {"", "one", "two", "three", "four", "five", "six"};
-  return bands >= 1 && bands <= 6 ? kNames[bands] : std::to_string(bands);
+std::string Spelled(std::size_t bands) {
+  static constexpr std::array<const char*, 10> kNames = {
+      "", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+  return bands < kNames.size() ? kNames[bands] : std::to_string(bands);
+}
+
+// The first count with more digits than `digits` that codes a value.
+std::optional<std::size_t> MoreDigitsFor(const Decimal& ohms, int digits) {
+  for (const BandLayout& layout : kBandLayouts) {
+    if (layout.digits > digits && Coded(ohms, layout.digits)) return layout.count;
+  }
+  return std::nullopt;
 }
 
 // Why a value cannot be coded on these bands, with the nearest that can,
-// and five or six bands when they can.
-Refusal Uncodable(const Reading& ohms, int bands) {
-  const int digits = DigitBands(static_cast<std::size_t>(bands));
-  const std::vector<Decimal> nearest = NearestCodable(ohms.value, digits, !ohms.exact);
+// and the count that can code it when one can.
+Refusal Uncodable(const Reading& ohms, const BandLayout& layout) {
+  const std::vector<Decimal> nearest = NearestCodable(ohms.value, layout.digits, !ohms.exact);
   std::string message = (ohms.exact ? WithUnit(ohms.value) : ohms.name + " \u03A9") +
-                        " cannot be coded exactly on " + Spelled(bands) +
+                        " cannot be coded exactly on " + Spelled(layout.count) +
                         " bands; nearest: " + WithUnit(nearest.front());
   if (nearest.size() > 1) message += " and " + WithUnit(nearest.back());
-  if (digits == 2 && ohms.exact && Coded(ohms.value, 3)) message += ", or five bands";
+  if (const auto more = ohms.exact ? MoreDigitsFor(ohms.value, layout.digits) : std::nullopt) {
+    message += ", or " + Spelled(*more) + " bands";
+  }
   return {Refusal::Kind::Uncodable, message, nearest};
+}
+
+// "six", or "five or six": the counts that have a temperature-coefficient band.
+std::string CountsWithTempco() {
+  std::string text;
+  for (const BandLayout& layout : kBandLayouts) {
+    if (!layout.tempco) continue;
+    if (!text.empty()) text += " or ";
+    text += Spelled(layout.count);
+  }
+  return text;
 }
 
 // The tolerance and temperature coefficient a coding asks for, as bands.
@@ -98,26 +117,25 @@ struct LastBands {
   void Add(Colour colour) { colours[count++] = colour; }
 };
 
-Result<LastBands> LastBandsOf(const Coding& coding) {
+Result<LastBands> LastBandsOf(const Coding& coding, const BandLayout& layout) {
   LastBands last;
-  const Decimal tolerance = coding.tolerance_percent.value_or(coding.bands == 4   ? Decimal(5, 0)
-                                                              : coding.bands == 3 ? kNoBandTolerance
-                                                                                  : Decimal(1, 0));
+  const Decimal tolerance = coding.tolerance_percent.value_or(layout.default_tolerance);
   using Subject = Refusal::Subject;
-  if (coding.bands == 3) {
+  if (!layout.tolerance) {
     if (tolerance != kNoBandTolerance) {
-      return Unreadable(
-          "three bands carry no tolerance band: they are " + kNoBandTolerance.Plain() + " %",
-          Subject::Tolerance);
+      return Unreadable(Spelled(layout.count) + " bands carry no tolerance band: they are " +
+                            kNoBandTolerance.Plain() + " %",
+                        Subject::Tolerance);
     }
   } else if (const std::optional<Colour> colour = ToleranceColour(tolerance)) {
     last.Add(*colour);
   } else {
     return Unreadable("no tolerance band is " + NumberText(tolerance) + " %", Subject::Tolerance);
   }
-  if (coding.bands == 6) {
+  if (layout.tempco) {
     if (!coding.tempco_ppm_per_kelvin) {
-      return Unreadable("six bands need a temperature coefficient", Subject::Tempco);
+      return Unreadable(Spelled(layout.count) + " bands need a temperature coefficient",
+                        Subject::Tempco);
     }
     const std::optional<Colour> colour = TempcoColour(*coding.tempco_ppm_per_kelvin);
     if (!colour) {
@@ -126,7 +144,8 @@ Result<LastBands> LastBandsOf(const Coding& coding) {
     }
     last.Add(*colour);
   } else if (coding.tempco_ppm_per_kelvin) {
-    return Unreadable("only six bands carry a temperature coefficient", Subject::BandCount);
+    return Unreadable("only " + CountsWithTempco() + " bands carry a temperature coefficient",
+                      Subject::BandCount);
   }
   return last;
 }
@@ -135,33 +154,34 @@ Result<LastBands> LastBandsOf(const Coding& coding) {
 
 Result<Part> ReadBands(std::span<const Colour> bands) {
   const std::size_t count = bands.size();
-  if (count == 1) {
+  const std::optional<BandLayout> layout = LayoutOf(count);
+  if (!layout) {
+    return Unreadable(std::to_string(count) + " bands: a resistor has " + CountsText(false));
+  }
+  if (layout->digits == 0) {
     if (bands[0] != Colour::Black)
       return Unreadable("a single band is a zero-ohm link, black, not '" +
                         std::string(NameOf(bands[0])) + "'");
     return Part{};
   }
-  if (count < 3 || count > 6) {
-    return Unreadable(std::to_string(count) + " bands: a resistor has 1, 3, 4, 5 or 6");
-  }
-  const std::size_t digits = static_cast<std::size_t>(DigitBands(count));
+  const auto digits = static_cast<std::size_t>(layout->digits);
   std::int64_t value = 0;
   for (std::size_t i = 0; i < digits; ++i) {
     const std::optional<int> digit = DigitOf(bands[i]);
     if (!digit) return Unreadable(Numbered(i, bands[i]) + " is not a digit");
     value = value * 10 + *digit;
   }
-  Part part{Decimal(value, PowerOf(bands[digits])), kNoBandTolerance, std::nullopt};
-  if (count >= 4) {
+  Part part{Decimal(value, PowerOf(bands[digits])), layout->default_tolerance, std::nullopt};
+  if (layout->tolerance) {
     part.tolerance_percent = ToleranceOf(bands[digits + 1]);
     if (!part.tolerance_percent) {
       return Unreadable(Numbered(digits + 1, bands[digits + 1]) + " is not a tolerance");
     }
   }
-  if (count == 6) {
-    part.tempco_ppm_per_kelvin = TempcoOf(bands[5]);
+  if (layout->tempco) {
+    part.tempco_ppm_per_kelvin = TempcoOf(bands.back());
     if (!part.tempco_ppm_per_kelvin) {
-      return Unreadable(Numbered(5, bands[5]) + " is not a temperature coefficient");
+      return Unreadable(Numbered(count - 1, bands.back()) + " is not a temperature coefficient");
     }
   }
   return part;
@@ -172,20 +192,23 @@ Result<std::vector<Colour>> WriteBands(const Decimal& ohms, const Coding& coding
 }
 
 Result<std::vector<Colour>> WriteBands(const Reading& reading, const Coding& coding) {
-  if (coding.bands < 3 || coding.bands > 6) {
-    return Unreadable(std::to_string(coding.bands) + " bands: a value is coded on 3, 4, 5 or 6",
-                      Refusal::Subject::BandCount);
+  const auto count = static_cast<std::size_t>(coding.bands);
+  if (coding.bands < 0 || !CodesValues(count)) {
+    return Unreadable(
+        std::to_string(coding.bands) + " bands: a value is coded on " + CountsText(true),
+        Refusal::Subject::BandCount);
   }
-  const Result<LastBands> last = LastBandsOf(coding);
+  const BandLayout layout = *LayoutOf(count);
+  const Result<LastBands> last = LastBandsOf(coding, layout);
   if (!last.Ok()) return last.Refusal();
   const Decimal& ohms = reading.value;
-  if (!reading.exact) return Uncodable(reading, coding.bands);
+  if (!reading.exact) return Uncodable(reading, layout);
   if (ohms.IsZero()) return std::vector<Colour>{Colour::Black};
-  const int digits = DigitBands(static_cast<std::size_t>(coding.bands));
+  const int digits = layout.digits;
   const auto coded = Coded(ohms, digits);
-  if (!coded) return Uncodable(reading, coding.bands);
+  if (!coded) return Uncodable(reading, layout);
   std::vector<Colour> bands;
-  bands.reserve(static_cast<std::size_t>(coding.bands));
+  bands.reserve(count);
   for (std::int64_t place = PowerOfTen(digits - 1); place > 0; place /= 10) {
     bands.push_back(DigitColour(static_cast<int>(coded->first / place % 10)));
   }
@@ -197,11 +220,11 @@ Result<std::vector<Colour>> WriteBands(const Reading& reading, const Coding& cod
 }
 
 std::optional<std::vector<Colour>> OtherEnd(std::span<const Colour> bands) {
-  if (bands.size() < 2 || bands.size() > 6 || bands.back() == Colour::Black ||
+  if (bands.size() < 2 || bands.size() > kMostBands || bands.back() == Colour::Black ||
       std::equal(bands.begin(), bands.end(), bands.rbegin())) {
     return std::nullopt;
   }
-  std::array<Colour, 6> reversed{};
+  std::array<Colour, kMostBands> reversed{};
   std::reverse_copy(bands.begin(), bands.end(), reversed.begin());
   const std::span<const Colour> other(reversed.data(), bands.size());
   if (!ReadBands(other).Ok()) return std::nullopt;

@@ -48,20 +48,28 @@ void AppendFigures(std::string& out, const Facts& facts) {
   if (part.ohms.IsZero()) out += ", a zero-ohm link";
 }
 
-void AppendSeries(std::string& out, const std::vector<Series>& series) {
-  if (series.empty()) return;
-  out += "; series ";
+// "series E3, E6, E12", or `none` for none.
+void AppendSeriesNames(std::string& out, const std::vector<Series>& series,
+                       std::string_view none) {
+  if (series.empty()) out += none;
   for (std::size_t i = 0; i < series.size(); ++i) {
-    if (i > 0) out += ", ";
+    out += i > 0 ? ", " : "series ";
     out += NameOf(series[i]);
   }
 }
 
-void AppendMarkings(std::string& out, const Markings& markings) {
+void AppendSeries(std::string& out, const std::vector<Series>& series) {
+  if (series.empty()) return;
+  out += "; ";
+  AppendSeriesNames(out, series, {});
+}
+
+// The markings after `lead`, "; SMD 472, 4701"; nothing without one.
+void AppendMarkings(std::string& out, const Markings& markings, std::string_view lead) {
   bool first = true;
   for (const auto* marking : {&markings.three_digit, &markings.four_digit, &markings.eia96}) {
     if (!*marking) continue;
-    out += first ? "; SMD " : ", ";
+    out += first ? lead : ", ";
     out += **marking;
     first = false;
   }
@@ -94,12 +102,8 @@ Result<Report> ReportOfBands(std::vector<Colour> bands) {
   Report report;
   report.facts = FactsOf(part.Value());
   report.markings = MarkingsOf(part.Value().ohms);
-  std::optional<std::vector<Colour>> other = OtherEnd(bands);
+  report.other_end = OtherReadingOf(bands);
   report.bands = std::move(bands);
-  if (other) {
-    const Part reversed = ReadBands(*other).Value();
-    report.other_end = OtherReading{std::move(*other), FactsOf(reversed)};
-  }
   return report;
 }
 
@@ -156,16 +160,34 @@ void AppendLine(std::string& text, const Report& report) {
   }
   AppendFigures(text, report.facts);
   AppendSeries(text, report.facts.series);
-  if (report.coded) AppendMarkings(text, report.markings);
+  if (report.coded) AppendMarkings(text, report.markings, "; SMD ");
   if (report.other_end) {
     text += "; from the other end: ";
     AppendOtherEnd(text, *report.other_end);
   }
 }
 
-std::string OtherEndText(const OtherReading& other) {
+std::optional<OtherReading> OtherReadingOf(std::span<const Colour> bands) {
+  std::optional<std::vector<Colour>> other = OtherEnd(bands);
+  if (!other) return std::nullopt;
+  const Part reversed = ReadBands(*other).Value();
+  return OtherReading{std::move(*other), FactsOf(reversed)};
+}
+
+std::string MarkingsLine(const Markings& markings) {
   std::string text;
+  AppendMarkings(text, markings, "SMD markings: ");
+  return text;
+}
+
+std::string OtherEndLine(const OtherReading& other, const Facts& this_end) {
+  std::string text = "From the other end: ";
   AppendOtherEnd(text, other);
+  text += "; ";
+  AppendSeriesNames(text, other.facts.series, "no series");
+  text += " (this end: ";
+  AppendSeriesNames(text, this_end.series, "no series");
+  text += ')';
   return text;
 }
 

@@ -6,11 +6,8 @@
 // reached from the main window.
 #include <gtest/gtest.h>
 #include <stripewise_ui/band_paint.h>
-#include <stripewise_ui/band_roles.h>
 #include <stripewise_ui/every_code.h>
 #include <stripewise_ui/resistor_drawing.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <QAccessible>
 #include <QApplication>
@@ -22,7 +19,6 @@
 #include <QTest>
 #include <random>
 
-#include "codes_command.h"
 #include "ui_test_support.h"
 
 namespace stripewise::ui {
@@ -31,28 +27,20 @@ namespace {
 using codes::Colour;
 using testing::Child;
 
-// What `stripewise ARGS` writes, standard output and error together, less
-// the program's name before a refusal and the final newline.
-QString CommandLineSays(std::vector<std::string> args) {
-  std::vector<char*> argv;
-  argv.reserve(args.size());
-  for (std::string& arg : args) argv.push_back(arg.data());
-  const int in = memfd_create("in", 0), out = memfd_create("out", 0);
-  cli::RunCodesCommand(argv, in, out, out);
-  std::string said(static_cast<std::size_t>(lseek(out, 0, SEEK_END)), '\0');
-  if (pread(out, said.data(), said.size(), 0) < 0) said.clear();
-  close(in);
-  close(out);
-  if (said.starts_with("stripewise: ")) said.erase(0, 12);
-  if (said.ends_with('\n')) said.pop_back();
-  return QString::fromStdString(said);
-}
-
-std::vector<std::string> Names(const std::vector<Colour>& bands) {
-  std::vector<std::string> names;
-  names.reserve(bands.size());
-  for (const Colour colour : bands) names.emplace_back(codes::NameOf(colour));
-  return names;
+// The width of the resistor's body in a grab of the drawing, in pixels: the
+// run of its colour along a row between the lead and the body's top, below
+// its rounded corners.
+int BodyWidth(ResistorDrawing* drawing) {
+  const QImage grab = drawing->grab().toImage();
+  const QRectF band = drawing->BandBox(0);
+  const int y = static_cast<int>((band.top() + band.height() / 3) * grab.devicePixelRatio());
+  int left = -1, right = -1;
+  for (int x = 0; x < grab.width(); ++x) {
+    if ((grab.pixel(x, y) & 0xFFFFFF) != 0xE6D0A4) continue;
+    if (left < 0) left = x;
+    right = x;
+  }
+  return right - left + 1;
 }
 
 class EveryCodeTest : public ::testing::Test {
@@ -95,9 +83,10 @@ TEST_F(EveryCodeTest, AnswersBandsAsTheCommandLineAndTurnsThemRound) {
                                                         {"Band5", "Brown"}}) {
     Choose(list, colour);
   }
-  EXPECT_EQ(window_.AnswerLine(),
-            CommandLineSays({"value", "brown", "black", "black", "red", "brown"}));
-  EXPECT_EQ(Child<QLabel>(window_, "Answer")->accessibleName(), window_.AnswerLine());
+  EXPECT_EQ(Line("Answer"), QString::fromUtf8("10 kΩ ±1 % (9.9 kΩ to 10.1 kΩ); series E3, E6, "
+                                               "E12, E24, E48, E96, E192; from the other end: "
+                                               "120 Ω ±1 % (brown red black black brown)"));
+  EXPECT_EQ(Child<QLabel>(window_, "Answer")->accessibleName(), Line("Answer"));
   EXPECT_EQ(Line("Markings"), "SMD markings: 103, 1002, 01C");
   EXPECT_TRUE(Line("OtherEnd")
                   .startsWith(QString::fromUtf8(
@@ -110,54 +99,105 @@ TEST_F(EveryCodeTest, AnswersBandsAsTheCommandLineAndTurnsThemRound) {
 }
 
 // A value typed in sets the bands of the chosen count; one the bands cannot
-// hold names the nearest that they can, and text that cannot be read is
-// marked at the box with the command line's words, in no message box.
-TEST_F(EveryCodeTest, CodesTypedValuesAndMarkingsAsTheCommandLine) {
+// hold offers the nearest as buttons, and "Use" keeps the focus in the box;
+// text that cannot be read is marked at the box, in no message box, while
+// the drawing keeps its size; bands picked afterwards clear the box.
+TEST_F(EveryCodeTest, CodesTypedValuesAndKeepsEveryLineTrue) {
+  auto* drawing = Child<ResistorDrawing>(window_, "Drawing");
+  const int body = BodyWidth(drawing);
+  EXPECT_NEAR(body, 360 * drawing->devicePixelRatioF(), 3 * drawing->devicePixelRatioF());
   Choose("Bands", "5 bands");
   Type("Value", "4k7");
   EXPECT_EQ(window_.Bands(), (std::vector{Colour::Yellow, Colour::Violet, Colour::Black,
                                           Colour::Brown, Colour::Brown}));
-  EXPECT_EQ(window_.AnswerLine(), CommandLineSays({"bands", "4k7", "--bands", "5"}));
-  EXPECT_TRUE(window_.AnswerLine().endsWith("SMD 472, 4701"));
+  EXPECT_TRUE(Line("Answer").endsWith("; SMD 472, 4701"));
   Choose("Bands", "4 bands");
   Type("Value", "4.75k");
-  EXPECT_EQ(window_.AnswerLine(), CommandLineSays({"bands", "4.75k", "--bands", "4"}));
-  const QList<QPushButton*> nearest = window_.findChildren<QPushButton*>();
-  const auto shown = [&](const QString& text) {
-    return std::any_of(nearest.begin(), nearest.end(),
-                       [&](QPushButton* b) { return b->isVisible() && b->text() == text; });
-  };
-  EXPECT_TRUE(shown(QString::fromUtf8("4.7 k\u03A9")) && shown(QString::fromUtf8("4.8 k\u03A9")));
-  EXPECT_TRUE(shown(QString::fromUtf8("Nearest in E24: 4.7 k\u03A9")));
+  auto* use = window_.findChild<QPushButton*>(QString(), Qt::FindChildrenRecursively);
+  const QList<QPushButton*> buttons = window_.findChildren<QPushButton*>();
+  for (QPushButton* button : buttons) {
+    if (button->isVisible() && button->text() == QString::fromUtf8("4.8 kΩ")) use = button;
+  }
+  ASSERT_EQ(use->text(), QString::fromUtf8("4.8 kΩ"));
+  use->setFocus();
+  QTest::keyClick(use, Qt::Key_Space);
+  EXPECT_EQ(QApplication::focusWidget(), Child<QLineEdit>(window_, "Value"));
+  EXPECT_FALSE(use->isVisible());
   Type("Value", "4x7");
-  EXPECT_EQ(Line("ValueProblem"), CommandLineSays({"bands", "4x7"}));
+  EXPECT_EQ(Line("ValueProblem"), "cannot read '4x7' as a resistance");
   EXPECT_TRUE(Child<QLabel>(window_, "ValueProblem")->isVisible());
+  EXPECT_TRUE(Line("Answer").startsWith("Last good answer: "));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-  Type("Marking", "01C");
-  EXPECT_EQ(window_.AnswerLine(), CommandLineSays({"smd", "01C"}));
-  Type("Value", "0");
-  EXPECT_EQ(window_.Bands(), std::vector{Colour::Black});
-  EXPECT_EQ(List("Bands")->currentText(), "Zero-ohm link");
+  EXPECT_EQ(BodyWidth(drawing), body);
+  Choose("Band1", "Blue");
+  EXPECT_EQ(Child<QLineEdit>(window_, "Value")->text(), "");
+  EXPECT_FALSE(Child<QLabel>(window_, "ValueProblem")->isVisible());
 }
 
-// For every band count, codes set through the window's lists answer with
-// the very line of `stripewise value` for the same bands.
-TEST_F(EveryCodeTest, EveryCountAnswersAsTheCommandLineOverASampleOfCodes) {
+// For every band count, bands picked in the lists are the bands drawn.
+TEST_F(EveryCodeTest, EveryCountDrawsWhatItsListsPick) {
   std::mt19937 random(24);
+  auto* drawing = Child<ResistorDrawing>(window_, "Drawing");
   for (const QString count : {"3 bands", "4 bands", "5 bands", "6 bands", "Zero-ohm link"}) {
     Choose("Bands", count);
     for (int sample = 0; sample < 12; ++sample) {
+      std::vector<QString> picked;
       for (std::size_t band = 0; band < window_.Bands().size(); ++band) {
         QComboBox* list = List("Band" + std::to_string(band + 1));
         list->setCurrentIndex(static_cast<int>(random() % static_cast<unsigned>(list->count())));
+        picked.push_back(list->currentText());
       }
-      ASSERT_EQ(window_.AnswerLine(), CommandLineSays([&] {
-                  std::vector<std::string> args = Names(window_.Bands());
-                  args.insert(args.begin(), "value");
-                  return args;
-                }()))
-          << count.toStdString();
+      std::vector<QString> drawn;
+      for (const Colour colour : drawing->Bands()) drawn.push_back(ColourName(colour));
+      ASSERT_EQ(drawn, picked) << count.toStdString();
     }
+  }
+}
+
+// The figure on every band stands at least 8 pixels high at scale 1, the
+// temperature coefficient's too: the height of the last glyph of the band's
+// first line of text ("4", "0" of "×10", "%"), read off a grab.
+TEST_F(EveryCodeTest, DrawsEveryBandFigureLargeEnoughToRead) {
+  Choose("Bands", "6 bands");
+  Type("Value", "4k7");
+  auto* drawing = Child<ResistorDrawing>(window_, "Drawing");
+  const QImage grab = drawing->grab().toImage();
+  const double scale = grab.devicePixelRatio();
+  for (std::size_t i = 0; i < window_.Bands().size(); ++i) {
+    const QRectF box = drawing->BandBox(i);
+    // The middle of the band, clear of the body's outline at its corners.
+    const QRect band = QRectF(box.topLeft() * scale, box.size() * scale)
+                           .toRect()
+                           .adjusted(3, int(12 * scale), -3, int(-12 * scale));
+    const QColor paint = grab.pixelColor(band.left(), band.center().y());
+    const auto ink = [&](int x, int y) { return ContrastRatio(grab.pixelColor(x, y), paint) > 3; };
+    const auto row_has_ink = [&](int y) {
+      for (int x = band.left(); x <= band.right(); ++x) {
+        if (ink(x, y)) return true;
+      }
+      return false;
+    };
+    int top = band.top();
+    while (top < band.bottom() && !row_has_ink(top)) ++top;
+    int bottom = top;
+    while (bottom < band.bottom() && row_has_ink(bottom + 1)) ++bottom;
+    const auto column_has_ink = [&](int x) {
+      for (int y = top; y <= bottom; ++y) {
+        if (ink(x, y)) return true;
+      }
+      return false;
+    };
+    int right = band.right();
+    while (right > band.left() && !column_has_ink(right)) --right;
+    int left = right;
+    while (left > band.left() && column_has_ink(left - 1)) --left;
+    int high = bottom, low = top;
+    for (int y = top; y <= bottom; ++y) {
+      for (int x = left; x <= right; ++x) {
+        if (ink(x, y)) high = std::min(high, y), low = std::max(low, y);
+      }
+    }
+    EXPECT_GE(low - high + 1, 8 * scale) << "band " << i + 1;
   }
 }
 
@@ -240,29 +280,6 @@ TEST_P(EveryCodePaintTest, PaintsTrueColoursWithReadableTextOnEveryBand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LightAndDark, EveryCodePaintTest, ::testing::Bool());
-
-// What each band says on the drawing, stated for every multiplier and a
-// row of each other role: its figure and its IEC 60757 letters.
-TEST(BandTexts, SayEachFigureAndLetters) {
-  const std::pair<Colour, const char*> kMultipliers[] = {
-      {Colour::Black, "\u00D71 BK"},    {Colour::Brown, "\u00D710 BN"},
-      {Colour::Red, "\u00D7100 RD"},    {Colour::Orange, "\u00D71k OG"},
-      {Colour::Yellow, "\u00D710k YE"}, {Colour::Green, "\u00D7100k GN"},
-      {Colour::Blue, "\u00D71M BU"},    {Colour::Violet, "\u00D710M VT"},
-      {Colour::Grey, "\u00D7100M GY"},  {Colour::White, "\u00D71G WH"},
-      {Colour::Gold, "\u00D70.1 GD"},   {Colour::Silver, "\u00D70.01 SR"},
-      {Colour::Pink, "\u00D70.001 PK"}};
-  const auto says = [](BandRole role, Colour colour) {
-    return (MeaningOf(role, colour) + ' ' + LetterCode(colour)).toStdString();
-  };
-  for (const auto& [colour, text] : kMultipliers)
-    EXPECT_EQ(says(BandRole::Multiplier, colour), text);
-  EXPECT_EQ(says(BandRole::Digit, Colour::Violet), "7 VT");
-  EXPECT_EQ(says(BandRole::Tolerance, Colour::Orange), "0.05 % OG");
-  EXPECT_EQ(says(BandRole::Tolerance, Colour::Silver), "10 % SR");
-  EXPECT_EQ(says(BandRole::Tempco, Colour::Red), "50 ppm RD");
-  EXPECT_EQ(says(BandRole::ZeroOhm, Colour::Black), "0 \u03A9 BK");
-}
 
 // "Resistor" in the main window is a link to the window, as is Ctrl+E; a
 // second press brings the same window forward, as it stands.

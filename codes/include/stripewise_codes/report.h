@@ -68,7 +68,15 @@ Result<Report> ReportOfMarking(std::string_view marking);
 std::string LineOf(const Report& report);
 void AppendLine(std::string& out, const Report& report);
 
-// "120 Ω ±1 % (brown red black black brown)": a reading from the other end.
-std::string OtherEndText(const OtherReading& other);
+// The bands read from their other end, when that is another valid code.
+std::optional<OtherReading> OtherReadingOf(std::span<const Colour> bands);
+
+// "SMD markings: 472, 4701"; empty for a value without one.
+std::string MarkingsLine(const Markings& markings);
+
+// "From the other end: 120 Ω ±1 % (brown red black black brown); series
+// E12, E24 (this end: no series)": a reading from the other end with the
+// series of both readings.
+std::string OtherEndLine(const OtherReading& other, const Facts& this_end);
 
 }  // namespace stripewise::codes

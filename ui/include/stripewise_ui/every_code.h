@@ -6,17 +6,21 @@
 // The window for every resistor code: 3 to 6 bands and the zero-ohm link,
 // picked on a drawing or in lists, a value typed in, or a surface-mount
 // marking; every change answered at once with the line the command line
-// gives, and the reading from the other end where the bands have one.
+// gives, and the reading from the other end where the bands have one. The
+// window draws the state that codes::EveryCodeState keeps and hands it what
+// the user does.
 
-#include <stripewise_codes/colours.h>
-#include <stripewise_codes/report.h>
+#include <stripewise_codes/band_layout.h>
+#include <stripewise_codes/every_code_state.h>
 
 #include <QWidget>
 #include <array>
 #include <vector>
 
+class QBoxLayout;
 class QComboBox;
 class QFormLayout;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -30,48 +34,47 @@ class EveryCodeWindow : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr std::size_t kMostBands = 6;
+  static constexpr std::size_t kMostBands = codes::kMostBands;
 
   explicit EveryCodeWindow(QWidget* parent = nullptr);
 
   // The bands shown, first band first.
-  const std::vector<codes::Colour>& Bands() const { return bands_; }
+  const std::vector<codes::Colour>& Bands() const { return state_.View().bands; }
   // The answer line, exactly as the command line writes it.
   const QString& AnswerLine() const { return answer_; }
   // Sets a band as a pick in its list or on the drawing does.
   void PickBand(std::size_t index, codes::Colour colour);
 
  private:
-  void BuildControls();
+  // The rows of the form that show only when they have something to say.
+  static constexpr int kValueProblemRow = 1;
+  static constexpr int kNearestRow = 2;
+  static constexpr int kMarkingProblemRow = 4;
+
+  // The controls, built by what they are for.
+  QBoxLayout* BuildCountRow();
+  QGridLayout* BuildBandLists();
+  QFormLayout* BuildBoxes();
+  QBoxLayout* BuildNearestRow();
+  void BuildAnswerLines();
+  void LayOut();
   void SetTabOrder();
   void ConnectUserActions();
-
-  // The band count chosen: 1 (zero-ohm), 3, 4, 5 or 6.
-  std::size_t ChosenCount() const;
-  // What the user did.
-  void CountChosen();
-  void ValueTyped(const QString& text);
-  void MarkingTyped(const QString& text);
-  void NearestSeriesChosen();
-  void TurnRound();
-  void Copy();
   void ShowPalette(int band, QPoint global);
+  void Copy();
 
-  // Shows new bands, with the answer line of a conversion or, without one,
-  // of the bands themselves.
-  void ShowBands(std::vector<codes::Colour> bands, const codes::Report* report = nullptr);
+  // Draws what the state shows now.
+  void Show(const codes::EveryCodeView& view);
+  void ShowCount(std::size_t count);
   void ShowAnswer(const QString& line);
-  void ShowOtherEnd(const codes::Report& report);
-  // The surface-mount markings of the value shown, unless its line names them.
-  void ShowMarkings(const codes::Report* report);
-  void ShowNearest(const codes::Refusal& refusal, const codes::Reading& asked);
-  // Marks a box with why its text cannot be read, or clears the mark.
-  void ShowProblem(QLineEdit* box, QLabel* problem, int row, const QString& message);
-  // How a value is coded on the bands as they stand.
-  codes::Coding CodingNow(std::size_t count) const;
+  void ShowLine(QLabel* label, const std::string& line);
+  void ShowBox(QLineEdit* box, QLabel* problem, int row, const std::string& text,
+               const std::string& message);
+  void ShowNearest(const codes::EveryCodeView& view);
 
-  std::vector<codes::Colour> bands_;
+  codes::EveryCodeState state_;
   QString answer_;
+  std::size_t count_shown_ = 0;
   QComboBox* count_ = nullptr;
   QFormLayout* form_ = nullptr;
   ResistorDrawing* drawing_ = nullptr;
@@ -90,7 +93,6 @@ class EveryCodeWindow : public QWidget {
   QPushButton* turn_round_ = nullptr;
   QPushButton* copy_ = nullptr;
   Announcer* announcer_ = nullptr;
-  std::optional<codes::Reading> asked_;  // the value that could not be coded, for its series
 };
 
 }  // namespace stripewise::ui

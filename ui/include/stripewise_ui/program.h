@@ -13,8 +13,9 @@
 
 namespace stripewise::ui {
 
-// The program's two windows, each through one reference: the main window
-// for the life of the program, the About window from "About" until closed.
+// The program's three windows, each through one reference: the main window
+// for the life of the program, the About window from "About" until closed,
+// and the window for every code, built on its first opening.
 class Program {
  public:
   // Message boxes go to `boxes` when given, else real ones are shown.

@@ -7,9 +7,10 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "stripewise_ui/build.h"
+#include "accessibility.h"
+#include "build.h"
 #include "stripewise_ui/look.h"
-#include "stripewise_ui/placement.h"
+#include "placement.h"
 
 namespace stripewise::ui {
 namespace {
@@ -77,6 +78,7 @@ Form2::Form2()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint) {
   setObjectName("Form2");
+  MarkDialog(this);
   setWindowTitle("About");
   setAttribute(Qt::WA_DeleteOnClose);  // closing releases the window
   setFixedSize(kForm2Client.Pixels().size());

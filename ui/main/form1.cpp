@@ -15,15 +15,15 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 
-#include "stripewise_ui/accessibility.h"
-#include "stripewise_ui/build.h"
+#include "accessibility.h"
+#include "build.h"
 #include "stripewise_ui/form2.h"
 #include "stripewise_ui/graphics.h"
 #include "stripewise_ui/layout.h"
 #include "stripewise_ui/look.h"
-#include "stripewise_ui/placement.h"
-#include "stripewise_ui/qt_message_boxes.h"
-#include "stripewise_ui/spoken.h"
+#include "placement.h"
+#include "qt_message_boxes.h"
+#include "spoken.h"
 
 namespace stripewise::ui {
 namespace {

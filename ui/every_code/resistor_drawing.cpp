@@ -9,9 +9,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <stripewise_codes/band_layout.h>
 
 #include "stripewise_ui/band_paint.h"
-#include "stripewise_ui/band_roles.h"
+#include "stripewise_ui/look.h"
 
 namespace stripewise::ui {
 namespace {
@@ -24,6 +25,9 @@ const QColor kBodyColour(0xE6, 0xD0, 0xA4);
 const QColor kBodyOutline(0x7A, 0x62, 0x3C);
 const QColor kLeadColour(0x9A, 0x9A, 0x9A);
 
+constexpr double kLine = 18;         // the height of a line of text on a band
+constexpr int kLeastReadable = 10;  // pixels: a text that needs less is split at its blank
+
 // The font at `pixels` or, where the text is wider than `width`, smaller
 // until it fits.
 QFont Fitted(QFont font, const QString& text, double width, int pixels, bool bold) {
@@ -34,12 +38,23 @@ QFont Fitted(QFont font, const QString& text, double width, int pixels, bool bol
   return font;
 }
 
+// The lines of a band's text: one, or two where one would be too small to
+// read ("100" over "ppm").
+QStringList LinesOf(const QFont& font, const QString& text, double width) {
+  if (Fitted(font, text, width, 13, true).pixelSize() >= kLeastReadable || !text.contains(' ')) {
+    return {text};
+  }
+  return text.split(' ');
+}
+
 }  // namespace
 
 ResistorDrawing::ResistorDrawing(QWidget* parent) : QWidget(parent) {
   setObjectName("Drawing");
   setFocusPolicy(Qt::NoFocus);  // the band lists take the keyboard
-  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  // As high as its grid whatever else the window shows, so that the drawing
+  // keeps its size while messages come and go.
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setCursor(Qt::PointingHandCursor);
 }
 
@@ -67,12 +82,14 @@ QRectF ResistorDrawing::GridBox(std::size_t index) const {
   const std::size_t count = bands_.size();
   if (count == 1)
     return {kBody.center().x() - kBandWidth / 2, kBody.top(), kBandWidth, kBody.height()};
-  // The bands before the tolerance band side by side, then the gap.
+  // The digits and the multiplier side by side, then the gap before the
+  // tolerance band.
+  const bool gap = codes::LayoutOf(count)->tolerance;
   const double span =
-      kStep * static_cast<double>(count - 1) + kBandWidth + (count >= 4 ? kToleranceGap : 0);
+      kStep * static_cast<double>(count - 1) + kBandWidth + (gap ? kToleranceGap : 0);
   double left = kBody.center().x() - span / 2 + kStep * static_cast<double>(index);
-  if (count >= 4 && RoleOf(index, count) != BandRole::Digit &&
-      RoleOf(index, count) != BandRole::Multiplier) {
+  const codes::BandRole role = codes::BandRoleOf(index, count);
+  if (gap && role != codes::BandRole::Digit && role != codes::BandRole::Multiplier) {
     left += kToleranceGap;
   }
   return {left, kBody.top(), kBandWidth, kBody.height()};
@@ -113,12 +130,21 @@ void ResistorDrawing::PaintBand(QPainter& painter, std::size_t index) const {
   // What the band means and its letters, in black or white, each within
   // the band.
   painter.setPen(TextColourOn(colour));
-  const QString meaning = MeaningOf(RoleOf(index, bands_.size()), colour);
-  const QRectF upper(box.left(), box.center().y() - 18, box.width(), 18);
-  painter.setFont(Fitted(painter.font(), meaning, box.width() - 4, 13, true));
-  painter.drawText(upper, Qt::AlignCenter, meaning);
-  painter.setFont(Fitted(painter.font(), LetterCode(colour), box.width() - 4, 12, false));
-  painter.drawText(upper.translated(0, 18), Qt::AlignCenter, LetterCode(colour));
+  const QString meaning =
+      Text(codes::MeaningOf(codes::BandRoleOf(index, bands_.size()), colour));
+  const QString letters = Text(codes::LettersOf(colour));
+  const double width = box.width() - 4;
+  const QStringList lines = LinesOf(painter.font(), meaning, width);
+  // The lines and the letters below them, centred on the band.
+  QRectF line(box.left(), box.center().y() - kLine * static_cast<double>(lines.size() + 1) / 2,
+              box.width(), kLine);
+  for (const QString& text : lines) {
+    painter.setFont(Fitted(painter.font(), text, width, 13, true));
+    painter.drawText(line, Qt::AlignCenter, text);
+    line.translate(0, kLine);
+  }
+  painter.setFont(Fitted(painter.font(), letters, width, 12, false));
+  painter.drawText(line, Qt::AlignCenter, letters);
 }
 
 void ResistorDrawing::paintEvent(QPaintEvent*) {

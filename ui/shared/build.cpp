@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Stripewise developers
 
-#include "stripewise_ui/build.h"
+#include "build.h"
 
 #include <stripewise/form1_record.h>
 
@@ -16,7 +16,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "stripewise_ui/accessibility.h"
+#include "accessibility.h"
 #include "stripewise_ui/look.h"
 
 namespace stripewise::ui {

@@ -25,6 +25,10 @@ void MarkDecorative(QWidget* widget);
 // their press action follows as a click does.
 void MarkLink(QWidget* widget);
 
+// Marks a window that is an ordinary window to the window manager but a
+// dialog to screen readers, which then read its texts when it opens.
+void MarkDialog(QWidget* window);
+
 // Says short texts to screen readers without taking the focus: an accessible
 // notification, invisible on screen, shown anew with each text.
 class Announcer : public QWidget {

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "stripewise_ui/accessibility.h"
+#include "accessibility.h"
 #include "stripewise_ui/look.h"
 
 namespace stripewise::ui {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Stripewise developers
 
-#include "stripewise_ui/qt_message_boxes.h"
+#include "qt_message_boxes.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>

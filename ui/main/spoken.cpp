@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Stripewise developers
 
-#include "stripewise_ui/spoken.h"
+#include "spoken.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Stripewise developers
 
-#include "stripewise_ui/accessibility.h"
+#include "accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -9,13 +9,12 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "stripewise_ui/form2.h"
-
 namespace stripewise::ui {
 namespace {
 
 constexpr const char* kDecorative = "stripewise_decorative";
 constexpr const char* kLink = "stripewise_link";
+constexpr const char* kDialog = "stripewise_dialog";
 
 // A decoration: nameless and invisible to screen readers, though it paints.
 class DecorationAccessible : public QAccessibleWidget {
@@ -68,11 +67,7 @@ QAccessibleInterface* Interface(const QString& key, QObject* object) {
       announcer && key == "stripewise::ui::Announcer") {
     return new AnnouncerAccessible(announcer);
   }
-  // The About window is an ordinary window to the window manager, and a
-  // dialog to screen readers, which then read its texts when it opens.
-  if (qobject_cast<Form2*>(widget) && key == "stripewise::ui::Form2") {
-    return new QAccessibleWidget(widget, QAccessible::Dialog);
-  }
+  if (widget->property(kDialog).toBool()) return new QAccessibleWidget(widget, QAccessible::Dialog);
   if (widget->property(kDecorative).toBool()) return new DecorationAccessible(widget);
   if (widget->property(kLink).toBool()) return new LinkAccessible(widget);
   return nullptr;
@@ -88,6 +83,8 @@ void InstallAccessibility() {
 void MarkDecorative(QWidget* widget) { widget->setProperty(kDecorative, true); }
 
 void MarkLink(QWidget* widget) { widget->setProperty(kLink, true); }
+
+void MarkDialog(QWidget* widget) { widget->setProperty(kDialog, true); }
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
   setObjectName("Announcer");

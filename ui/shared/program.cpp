@@ -4,7 +4,7 @@
 #include "stripewise_ui/program.h"
 
 #include "stripewise_ui/look.h"
-#include "stripewise_ui/placement.h"
+#include "placement.h"
 
 namespace stripewise::ui {
 
