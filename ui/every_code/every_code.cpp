@@ -149,7 +149,9 @@ void EveryCodeWindow::Show(const EveryCodeView& view) {
   QStringList names;
   for (const Colour colour : view.bands) names << ColourName(colour);
   drawing_->setAccessibleDescription("Bands: " + names.join(", "));
-  ShowAnswer(Text(view.answer));
+  // A problem is marked at its box; the last good answer beside it is not
+  // said again.
+  ShowAnswer(Text(view.answer), view.value_problem.empty() && view.marking_problem.empty());
   ShowLine(markings_, view.markings);
   ShowLine(other_end_, view.other_end);
   turn_round_->setEnabled(!view.other_end.empty());
@@ -187,12 +189,12 @@ void EveryCodeWindow::ShowCount(std::size_t count) {
   }
 }
 
-void EveryCodeWindow::ShowAnswer(const QString& line) {
+void EveryCodeWindow::ShowAnswer(const QString& line, bool say) {
   if (line == answer_) return;
   answer_ = line;
   answer_label_->setText(line);
   answer_label_->setAccessibleName(line);
-  if (isVisible()) announcer_->Say(line);  // the first answer is read with the window
+  if (say && isVisible()) announcer_->Say(line);  // the first answer is read with the window
 }
 
 void EveryCodeWindow::ShowLine(QLabel* label, const std::string& line) {

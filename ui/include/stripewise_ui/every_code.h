@@ -66,7 +66,7 @@ class EveryCodeWindow : public QWidget {
   // Draws what the state shows now.
   void Show(const codes::EveryCodeView& view);
   void ShowCount(std::size_t count);
-  void ShowAnswer(const QString& line);
+  void ShowAnswer(const QString& line, bool say);
   void ShowLine(QLabel* label, const std::string& line);
   void ShowBox(QLineEdit* box, QLabel* problem, int row, const std::string& text,
                const std::string& message);
