@@ -3,9 +3,7 @@
 
 #include "codes_command.h"
 
-#include <stripewise_codes/quote.h>
 #include <stripewise_codes/report.h>
-#include <stripewise_codes/written.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,47 +23,13 @@ using codes::Result;
 
 constexpr int kUnreadable = 2;
 
-using Words = std::span<const std::string_view>;
-
-std::string Joined(Words words) {
-  std::string joined;
-  for (const std::string_view word : words) {
-    if (!joined.empty()) joined += ' ';
-    joined += word;
-  }
-  return joined;
-}
-
-Result<Report> AnswerColours(Words words) {
-  std::vector<codes::Colour> bands;
-  bands.reserve(words.size());
-  for (const std::string_view word : words) {
-    const std::optional<codes::Colour> colour = codes::ParseColour(word);
-    if (!colour) return codes::Unreadable(codes::Quote(word) + " is not a colour");
-    bands.push_back(*colour);
-  }
-  return codes::ReportOfBands(std::move(bands));
-}
-
 Result<Report> Answer(Words words, const Question& question) {
+  const std::string name(question.subcommand->name);
   if (words.empty()) {
-    return codes::Unreadable(
-        std::string(question.batch ? "a blank line" : NameOf(question.subcommand)) +
-        " asks no question; see 'stripewise " + std::string(NameOf(question.subcommand)) +
-        " --help'");
+    return codes::Unreadable(std::string(question.batch ? "a blank line" : name) +
+                             " asks no question; see 'stripewise " + name + " --help'");
   }
-  switch (question.subcommand) {
-    case Subcommand::Value:
-      return AnswerColours(words);
-    case Subcommand::Bands: {
-      const Result<codes::Reading> ohms = codes::ReadValue(Joined(words));
-      if (!ohms.Ok()) return ohms.Refusal();
-      return codes::ReportOfValue(ohms.Value(), question.coding, question.series);
-    }
-    case Subcommand::Smd:
-      break;
-  }
-  return codes::ReportOfMarking(Joined(words));
+  return question.subcommand->answer(words, question);
 }
 
 // The refusal's message, with the option that asks for what it is about.
@@ -86,21 +50,21 @@ std::string MessageOf(const Refusal& refusal) {
 // Where the answers and refusals go: both streams gathered into blocks.
 class Teller {
  public:
-  Teller(Output& out, Output& err, bool json) : out_(out), err_(err), json_(json) {}
+  Teller(Output& out, Output& err, Format format) : out_(out), err_(err), format_(format) {}
 
   // Writes an answer or a refusal; the exit status it earns.
   int Tell(const Result<Report>& result) {
     if (result.Ok()) {
       line_.clear();
       codes::AppendLine(line_, result.Value());
-      out_.Write(json_ ? JsonOf(result.Value(), line_) : line_);
+      out_.Write(format_ == Format::Json ? JsonOf(result.Value(), line_) : line_);
       out_.Write("\n");
       return 0;
     }
     const Refusal& refusal = result.Refusal();
     const std::string message = MessageOf(refusal);
     Complain(message);
-    if (json_) {
+    if (format_ == Format::Json) {
       out_.Write(JsonOf(refusal, message));
       out_.Write("\n");
     }
@@ -117,7 +81,7 @@ class Teller {
  private:
   Output& out_;
   Output& err_;
-  bool json_;
+  Format format_;
   std::string line_;  // the answer being written, kept for its capacity
 };
 
@@ -163,21 +127,21 @@ int Finish(Output& out, Output& err, const Teller& teller, int status) {
 }  // namespace
 
 bool IsCodesCommand(std::span<char* const> args) {
-  return !args.empty() && SubcommandOf(args[0]).has_value();
+  return !args.empty() && SubcommandNamed(args[0]) != nullptr;
 }
 
 int RunCodesCommand(std::span<char* const> args, int in, int out_fd, int err_fd) {
   Output out(out_fd), err(err_fd);
   const Result<Question> read = ReadQuestion(args);
   if (!read.Ok()) {
-    Teller teller(out, err, AsksForJson(args));
+    Teller teller(out, err, FormatAsked(args));
     return Finish(out, err, teller, teller.Tell(read.Refusal()));
   }
   const Question& question = read.Value();
-  Teller teller(out, err, question.json);
+  Teller teller(out, err, question.format);
   int status = 0;
   if (question.help) {
-    out.Write(SubcommandHelp(NameOf(question.subcommand)));
+    out.Write(SubcommandHelp(*question.subcommand));
   } else if (question.batch) {
     status = AnswerLines(question, in, out, err, teller);
   } else {

@@ -9,13 +9,15 @@
 #include <string>
 #include <string_view>
 
+#include "subcommands.h"
+
 namespace stripewise::cli {
 
 // The program's: how to start the window, the subcommands and the options.
 std::string ProgramHelp();
 
-// A subcommand's synopsis and options, for "value", "bands" or "smd".
-std::string_view SubcommandHelp(std::string_view subcommand);
+// A subcommand's synopsis and options.
+std::string SubcommandHelp(const SubcommandRow& row);
 
 // "stripewise 2.0.0", what --version prints.
 std::string VersionLine();

@@ -13,30 +13,11 @@
 #include <string>
 
 #include "codes_command.h"
-#include "command_line.h"
-#include "help.h"
-#include "io.h"
+#include "window_options.h"
 
 namespace {
 
 using namespace stripewise::cli;
-
-constexpr int kFailed = 2;
-
-void Complain(const std::string& message) {
-  const std::string line = "stripewise: " + message + "\n";
-  if (write(STDERR_FILENO, line.data(), line.size()) < 0) return;  // nowhere else to say it
-}
-
-// Writes a text to standard output; a failure to do so fails the program.
-int Print(const std::string& text, int status) {
-  Output out(STDOUT_FILENO);
-  out.Write(text);
-  out.Flush();
-  if (out.Status() != Output::State::Failed) return status;
-  Complain("cannot write standard output: " + out.Error());
-  return kFailed;
-}
 
 // The window program: STRIPEWISE_WINDOW_PROGRAM, relative to the folder of
 // this one.
@@ -56,21 +37,11 @@ int main(int argc, char** argv) {
   if (IsCodesCommand(args)) {
     return RunCodesCommand(args, STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO);
   }
-  const CommandLine line = ParseCommandLine(args);
-  switch (line.action) {
-    case CommandLine::Action::Help:
-      return Print(ProgramHelp(), 0);
-    case CommandLine::Action::Version:
-      return Print(VersionLine() + "\n", 0);
-    case CommandLine::Action::Refuse:
-      Complain(line.error);
-      if (write(STDERR_FILENO, ProgramHelp().data(), ProgramHelp().size()) < 0) return kFailed;
-      return kFailed;
-    case CommandLine::Action::Run:
-      break;
-  }
+  if (const auto status = AnswerWithoutWindow(ReadWindowOptions(args))) return *status;
   const std::string window = WindowProgram();
   execv(window.c_str(), argv);
-  Complain("cannot start the window program " + window + ": " + std::strerror(errno));
+  const std::string line =
+      "stripewise: cannot start the window program " + window + ": " + std::strerror(errno) + "\n";
+  if (write(STDERR_FILENO, line.data(), line.size()) < 0) return 1;  // nowhere else to say it
   return 1;
 }

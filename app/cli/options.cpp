@@ -6,132 +6,69 @@
 #include <getopt.h>
 #include <stripewise_codes/quote.h>
 
-#include <array>
+#include <string>
 
 namespace stripewise::cli {
 namespace {
 
-using codes::Decimal;
 using codes::Refusal;
 using codes::Unreadable;
 
-// What getopt_long returns for each long option: past every character.
-constexpr int kBands = 256;
-constexpr int kTolerance = 257;
-constexpr int kTempco = 258;
-constexpr int kSeries = 259;
-constexpr int kJson = 260;
-
-constexpr std::array<std::string_view, 3> kNames = {"value", "bands", "smd"};
-
-// "5", "5%", "0.05 %": a percentage.
-std::optional<Decimal> Percent(std::string_view text) {
-  if (text.ends_with('%')) text.remove_suffix(1);
-  while (text.ends_with(' ')) text.remove_suffix(1);
-  return Decimal::Parse(text);
-}
-
-// "50", "50ppm", "50 ppm/K": parts per million per kelvin.
-std::optional<int> Ppm(std::string_view text) {
-  for (std::string_view unit : {"ppm/K", "ppm"}) {
-    if (text.ends_with(unit)) text.remove_suffix(unit.size());
-  }
-  while (text.ends_with(' ')) text.remove_suffix(1);
-  const std::optional<Decimal> ppm = Decimal::Parse(text);
-  if (!ppm || ppm->Exponent() < 0 || ppm->Order() > 6) return std::nullopt;
-  int whole = static_cast<int>(ppm->Coefficient());
-  for (int i = 0; i < ppm->Exponent(); ++i) whole *= 10;
-  return whole;
-}
+// What getopt_long returns for --json, and for a subcommand's own options:
+// past every character, their place in its row from kFirstOption on.
+constexpr int kJson = 256;
+constexpr int kFirstOption = 257;
 
 std::string Named(std::string_view option) { return "option " + codes::Quote(option); }
 
-// Reads one option's value into the question.
-std::optional<Refusal> Take(int option, std::string_view value, Question& question) {
-  const auto bad = [](std::string_view name, const std::string& what) {
-    return Unreadable(Named(name) + " " + what);
-  };
-  switch (option) {
-    case kBands:
-      if (value != "3" && value != "4" && value != "5" && value != "6") {
-        return bad("--bands", "takes 3, 4, 5 or 6, not " + codes::Quote(value));
-      }
-      question.coding.bands = value[0] - '0';
-      break;
-    case kTolerance:
-      question.coding.tolerance_percent = Percent(value);
-      if (!question.coding.tolerance_percent) {
-        return bad("--tolerance", "takes a percentage, not " + codes::Quote(value));
-      }
-      break;
-    case kTempco:
-      question.coding.tempco_ppm_per_kelvin = Ppm(value);
-      if (!question.coding.tempco_ppm_per_kelvin) {
-        return bad("--tempco", "takes ppm/K, not " + codes::Quote(value));
-      }
-      break;
-    default:
-      question.series = codes::ParseSeries(value);
-      if (!question.series) return bad("--series", "takes E3, E6, E12, E24, E48, E96 or E192");
-      break;
-  }
-  return std::nullopt;
-}
-
-// The options of a subcommand: bands has those of the coding.
-std::vector<option> OptionsOf(Subcommand subcommand) {
+// The options of a subcommand: its row's, --json and --help.
+std::vector<option> OptionsOf(const SubcommandRow& row) {
   std::vector<option> options = {{"json", no_argument, nullptr, kJson},
                                  {"help", no_argument, nullptr, 'h'}};
-  if (subcommand == Subcommand::Bands) {
-    options.insert(options.end(), {{"bands", required_argument, nullptr, kBands},
-                                   {"tolerance", required_argument, nullptr, kTolerance},
-                                   {"tempco", required_argument, nullptr, kTempco},
-                                   {"series", required_argument, nullptr, kSeries}});
+  for (std::size_t i = 0; i < row.options.size(); ++i) {
+    options.push_back({row.options[i].name.data() + 2, required_argument, nullptr,
+                       kFirstOption + static_cast<int>(i)});
   }
   options.push_back({nullptr, 0, nullptr, 0});
   return options;
 }
 
-// Whether an option is one of bands' coding options.
-bool IsCodingOption(std::string_view name) {
-  return name == "--bands" || name == "--tolerance" || name == "--tempco" || name == "--series";
+// The subcommand whose row has an option, or nullptr.
+const SubcommandRow* OwnerOf(std::string_view name) {
+  for (const SubcommandRow& row : Subcommands()) {
+    for (const OptionRow& option : row.options) {
+      if (option.name == name) return &row;
+    }
+  }
+  return nullptr;
 }
 
 // Why getopt_long stopped at an argument.
-Refusal Misused(std::string_view arg, Subcommand subcommand, bool missing) {
+Refusal Misused(std::string_view arg, const SubcommandRow& row, bool missing) {
   const std::string_view name = arg.substr(0, arg.find('='));
   if (missing) return Unreadable(Named(name) + " needs a value");
-  if (IsCodingOption(name) && subcommand != Subcommand::Bands) {
-    return Unreadable(Named(name) + " belongs to 'bands', not '" + std::string(NameOf(subcommand)) +
-                      "'");
+  const SubcommandRow* owner = OwnerOf(name);
+  if (owner != nullptr && owner != &row) {
+    return Unreadable(Named(name) + " belongs to '" + std::string(owner->name) + "', not '" +
+                      std::string(row.name) + "'");
   }
-  if (IsCodingOption(name) || name == "--json" || name == "--help") {
+  if (owner != nullptr || name == "--json" || name == "--help") {
     return Unreadable(Named(name) + " takes no value");
   }
   return Unreadable("unknown option " + codes::Quote(arg) + "; see 'stripewise " +
-                    std::string(NameOf(subcommand)) + " --help'");
+                    std::string(row.name) + " --help'");
 }
 
 }  // namespace
 
-std::optional<Subcommand> SubcommandOf(std::string_view word) {
-  for (std::size_t i = 0; i < kNames.size(); ++i) {
-    if (kNames[i] == word) return static_cast<Subcommand>(i);
-  }
-  return std::nullopt;
-}
-
-std::string_view NameOf(Subcommand subcommand) {
-  return kNames[static_cast<std::size_t>(subcommand)];
-}
-
 codes::Result<Question> ReadQuestion(std::span<char* const> args) {
   Question question;
-  question.subcommand = *SubcommandOf(args[0]);
+  question.subcommand = SubcommandNamed(args[0]);
+  const SubcommandRow& row = *question.subcommand;
   // getopt_long moves the words after the options: it works on a copy.
   std::vector<char*> argv(args.begin(), args.end());
   argv.push_back(nullptr);
-  const std::vector<option> options = OptionsOf(question.subcommand);
+  const std::vector<option> options = OptionsOf(row);
   optind = 0;  // a fresh scan
   opterr = 0;  // the refusals are ours
   const int argc = static_cast<int>(args.size());
@@ -140,15 +77,16 @@ codes::Result<Question> ReadQuestion(std::span<char* const> args) {
     if (got == 1) {
       SplitWords(optarg, question.words);
     } else if (got == '?' || got == ':') {
-      const bool short_option = got == '?' && optopt > 0 && optopt < kBands;
+      const bool short_option = got == '?' && optopt > 0 && optopt < kJson;
       const std::string arg = short_option ? std::string{'-', static_cast<char>(optopt)}
                                            : argv[static_cast<std::size_t>(optind - 1)];
-      return Misused(arg, question.subcommand, got == ':');
+      return Misused(arg, row, got == ':');
     } else if (got == 'h') {
       question.help = true;
     } else if (got == kJson) {
-      question.json = true;
-    } else if (const auto refusal = Take(got, optarg, question)) {
+      question.format = Format::Json;
+    } else if (const auto refusal = row.options[static_cast<std::size_t>(got - kFirstOption)].take(
+                   optarg, question)) {
       return *refusal;
     }
   }
@@ -157,14 +95,14 @@ codes::Result<Question> ReadQuestion(std::span<char* const> args) {
   return question;
 }
 
-bool AsksForJson(std::span<char* const> args) {
+Format FormatAsked(std::span<char* const> args) {
   for (const char* arg : args.subspan(1)) {
     const std::string_view word(arg);
-    if (word == "--") return false;
+    if (word == "--") return Format::Text;
     // getopt_long takes any unambiguous start of --json: --j, --js, --jso.
-    if (word.size() >= 3 && std::string_view("--json").starts_with(word)) return true;
+    if (word.size() >= 3 && std::string_view("--json").starts_with(word)) return Format::Json;
   }
-  return false;
+  return Format::Text;
 }
 
 void SplitWords(std::string_view text, std::vector<std::string_view>& words) {

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Stripewise developers
 
-#include "command_line.h"
+#include "window_options.h"
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <string_view>
+
+#include "help.h"
+#include "io.h"
 
 namespace stripewise::cli {
 namespace {
@@ -33,25 +38,25 @@ std::string_view OptionName(std::string_view arg) {
   return arg;
 }
 
-CommandLine WithAction(CommandLine::Action action, std::string error = {}) {
-  CommandLine line;
+WindowOptions WithAction(WindowOptions::Action action, std::string error = {}) {
+  WindowOptions line;
   line.action = action;
   line.error = std::move(error);
   return line;
 }
 
-CommandLine Refuse(std::string error) {
-  return WithAction(CommandLine::Action::Refuse, std::move(error));
+WindowOptions Refuse(std::string error) {
+  return WithAction(WindowOptions::Action::Refuse, std::move(error));
 }
 
 }  // namespace
 
-CommandLine ParseCommandLine(std::span<char* const> args) {
-  CommandLine line;
+WindowOptions ReadWindowOptions(std::span<char* const> args) {
+  WindowOptions line;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
-    if (arg == "-h" || arg == "--help") return WithAction(CommandLine::Action::Help);
-    if (arg == "--version") return WithAction(CommandLine::Action::Version);
+    if (arg == "-h" || arg == "--help") return WithAction(WindowOptions::Action::Help);
+    if (arg == "--version") return WithAction(WindowOptions::Action::Version);
     if (arg == "--verbose") {
       line.verbose = true;
       continue;
@@ -74,6 +79,26 @@ CommandLine ParseCommandLine(std::span<char* const> args) {
     if (name == "display") line.display = value;
   }
   return line;
+}
+
+std::optional<int> AnswerWithoutWindow(const WindowOptions& options) {
+  using Action = WindowOptions::Action;
+  if (options.action == Action::Run) return std::nullopt;
+  Output out(STDOUT_FILENO), err(STDERR_FILENO);
+  int status = 0;
+  if (options.action == Action::Refuse) {
+    err.Write("stripewise: " + options.error + "\n" + ProgramHelp());
+    status = 2;
+  } else {
+    out.Write(options.action == Action::Help ? ProgramHelp() : VersionLine() + "\n");
+    out.Flush();
+    if (out.Status() == Output::State::Failed) {
+      err.Write("stripewise: cannot write standard output: " + out.Error() + "\n");
+      status = 2;
+    }
+  }
+  err.Flush();
+  return status;
 }
 
 }  // namespace stripewise::cli

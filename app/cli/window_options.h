@@ -3,15 +3,16 @@
 
 #pragma once
 
-// The program's command line: its own two options, and Qt's standard ones,
-// which are left for Qt to read.
+// The options of the window program: its own, and Qt's standard ones,
+// which are left for Qt to read; and the answers given without a window.
 
+#include <optional>
 #include <span>
 #include <string>
 
 namespace stripewise::cli {
 
-struct CommandLine {
+struct WindowOptions {
   enum class Action { Run, Help, Version, Refuse };
   Action action = Action::Run;
   std::string error;        // the one-line complaint when refused
@@ -22,6 +23,11 @@ struct CommandLine {
 };
 
 // Reads the arguments after the program name, before any display is opened.
-CommandLine ParseCommandLine(std::span<char* const> args);
+WindowOptions ReadWindowOptions(std::span<char* const> args);
+
+// Answers --help and --version on standard output, and a refused command
+// line on standard error with the help; the exit status, or nothing when
+// the window is to start.
+std::optional<int> AnswerWithoutWindow(const WindowOptions& options);
 
 }  // namespace stripewise::cli
