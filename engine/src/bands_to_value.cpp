@@ -61,8 +61,9 @@ void WriteResults(Form1Record& form, ScaledInteger resistance) {
     const double left = ValueOfText(form.Caption(LabelId::Label27));
     form.SetCaption(LabelId::Label31, NumberTextBuffer(CheckedDiv(left, mega ? 1e6 : 1e3)));
   }
-  form.SetCaption(LabelId::Label8, mega ? "Mega-Ohm" : "Kilo-Ohm");
-  form.SetCaption(LabelId::Label32, mega ? "Mega-Ohm Tolerence" : "Kilo-Ohm Tolerence");
+  const std::string unit(mega ? kMegaOhm : kKiloOhm);
+  form.SetCaption(LabelId::Label8, unit);
+  form.SetCaption(LabelId::Label32, unit + " Tolerence");
 }
 
 void BandsToValue(Form1Record& form, MessageBoxes& boxes) {

@@ -3,6 +3,8 @@
 
 #include "spoken.h"
 
+#include <stripewise/conversions.h>
+
 #include <QStringList>
 
 #include "stripewise_ui/look.h"
@@ -17,7 +19,7 @@ QString Quantity(std::string_view figure, const QString& unit) {
 
 // The unit of the second result row, as Label8 names it.
 QString ScaledUnit(const Form1Record& record) {
-  return record.Caption(LabelId::Label8) == "Mega-Ohm" ? "mega-ohm" : "kilo-ohm";
+  return record.Caption(LabelId::Label8) == kMegaOhm ? "mega-ohm" : "kilo-ohm";
 }
 
 }  // namespace

@@ -25,6 +25,10 @@ inline constexpr std::string_view kOutOfRangePrompt =
     "Resistor Value should not be more than 99000000000 Ohm.";
 inline constexpr std::string_view kOutOfRangeTitle = "Value Out Of Range";
 
+// The units of the second result row (Label8), as the conversions write them.
+inline constexpr std::string_view kKiloOhm = "Kilo-Ohm";
+inline constexpr std::string_view kMegaOhm = "Mega-Ohm";
+
 // "Color Code Value": turns the selected bands into the resistance in Text1,
 // the tolerance and unit figures in the result labels and the painted bands.
 // Asks for the missing bands when a digit or the multiplier is unselected.
