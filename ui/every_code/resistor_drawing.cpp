@@ -21,6 +21,7 @@ namespace {
 constexpr double kWidth = 480, kHeight = 120;
 constexpr QRectF kBody(60, 20, 360, 80);
 constexpr double kBandWidth = 44, kStep = 56, kToleranceGap = 30;  // extra gap before tolerance
+constexpr double kBandSpace = 8;  // between two bands, at least
 const QColor kBodyColour(0xE6, 0xD0, 0xA4);
 const QColor kBodyOutline(0x7A, 0x62, 0x3C);
 const QColor kLeadColour(0x9A, 0x9A, 0x9A);
@@ -85,14 +86,18 @@ QRectF ResistorDrawing::GridBox(std::size_t index) const {
   // The digits and the multiplier side by side, then the gap before the
   // tolerance band.
   const bool gap = codes::LayoutOf(count)->tolerance;
-  const double span =
-      kStep * static_cast<double>(count - 1) + kBandWidth + (gap ? kToleranceGap : 0);
-  double left = kBody.center().x() - span / 2 + kStep * static_cast<double>(index);
+  // Closer, and narrower, where that many would not fit the body.
+  const double fits = (kBody.width() - 6 - (gap ? kToleranceGap : 0) - kBandWidth) /
+                      static_cast<double>(count - 1);
+  const double step = std::min(kStep, fits);
+  const double width = std::min(kBandWidth, step - kBandSpace);
+  const double span = step * static_cast<double>(count - 1) + width + (gap ? kToleranceGap : 0);
+  double left = kBody.center().x() - span / 2 + step * static_cast<double>(index);
   const codes::BandRole role = codes::BandRoleOf(index, count);
   if (gap && role != codes::BandRole::Digit && role != codes::BandRole::Multiplier) {
     left += kToleranceGap;
   }
-  return {left, kBody.top(), kBandWidth, kBody.height()};
+  return {left, kBody.top(), width, kBody.height()};
 }
 
 QRectF ResistorDrawing::BandBox(std::size_t index) const {
