@@ -5,11 +5,15 @@
 // markings. Whatever they read must write back: a value with its unit
 // prefix reads as itself, its bands on four and five bands read back as the
 // value (or the refusal names neighbours around it), and a marking's value
-// is written in a marking that reads as that value.
+// is written in a marking that reads as that value. With a series and a
+// tolerance asked, as bands --series and --tolerance ask them, a value from
+// 1 Ω to 1 GΩ is always moved onto the series and coded.
 #include <stripewise_codes/bands.h>
+#include <stripewise_codes/report.h>
 #include <stripewise_codes/smd.h>
 #include <stripewise_codes/written.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -59,11 +63,30 @@ void CheckMarking(const std::string& text) {
   Require(any, "the value of a marking has no marking", text);
 }
 
+// `selector` picks the series (or none) and the tolerance, as the options do.
+void CheckSeries(const std::string& text, std::uint8_t selector) {
+  const Result<Reading> read = ReadValue(text);
+  if (!read.Ok()) return;
+  static constexpr int kTolerances[] = {5, 10, 1, 2};
+  const auto series = selector % 8 == 0 ? std::nullopt
+                                        : std::optional<Series>(kAllSeries[selector % 8 - 1]);
+  const Coding coding{4, Decimal(kTolerances[selector / 8 % 4], 0), {}};
+  const Result<Report> report = ReportOfValue(read.Value(), coding, series);
+  const Decimal& ohms = read.Value().value;
+  if (!series || *series > Series::E24 || ohms < Decimal(1, 0) || !(ohms < Decimal(1, 9))) return;
+  Require(report.Ok() && report.Value().snapped_to == series, "a value is not moved onto a series",
+          text);
+  const std::vector<Series> holding = report.Value().facts.series;
+  Require(std::find(holding.begin(), holding.end(), *series) != holding.end(),
+          "the value coded is not in the series asked", text);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   CheckValue(text);
   CheckMarking(text);
+  if (size > 0) CheckSeries(text.substr(1), data[0]);
   return 0;
 }

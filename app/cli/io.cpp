@@ -79,8 +79,14 @@ LineReader::Got LineReader::Next(std::string_view& line, std::size_t& length) {
     if (newline != std::string_view::npos) {
       start_ += newline + 1;
       length = skipped + newline;
+      const bool first = first_;
+      first_ = false;
       if (skipped > 0 || newline > kLongestLine) return Got::TooLong;
       line = unread.substr(0, newline);
+      // A CRLF line end and the byte-order mark that may open a file are
+      // framing, not words; a carriage return anywhere else is refused.
+      if (line.ends_with('\r')) line.remove_suffix(1);
+      if (first && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
       return Got::Line;
     }
     if (unread.size() > kLongestLine) {  // drop it, counting what is dropped
@@ -95,6 +101,8 @@ LineReader::Got LineReader::Next(std::string_view& line, std::size_t& length) {
     if (skipped > 0) return Got::TooLong;
     if (rest.empty()) return Got::End;
     line = rest;  // a last line without a newline
+    if (first_ && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+    first_ = false;
     return Got::Line;
   }
 }

@@ -42,10 +42,12 @@ class Output {
   std::string error_;
 };
 
-// The lines of a file descriptor, each without its newline.
+// The lines of a file descriptor, each without its line end (LF or CRLF);
+// the first without a UTF-8 byte-order mark before it.
 class LineReader {
  public:
   static constexpr std::size_t kLongestLine = 4096;
+  static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
   enum class Got {
     Line,
@@ -75,6 +77,7 @@ class LineReader {
   std::string buffer_;
   std::size_t start_ = 0, end_ = 0;  // the unread part of buffer_
   bool ended_ = false;
+  bool first_ = true;  // no line read yet
   std::string error_;
 };
 

@@ -20,7 +20,8 @@ std::string Shown(char32_t c) {
     std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned>(c));
     return escaped;
   }
-  if ((c >= 0x80 && c <= 0x9F) || IsBidiControl(c)) {
+  // C1 controls, bidi controls and the invisible byte-order mark.
+  if ((c >= 0x80 && c <= 0x9F) || IsBidiControl(c) || c == 0xFEFF) {
     std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
     return escaped;
   }

@@ -111,10 +111,15 @@ Result<Report> ReportOfValue(const Reading& ohms, const Coding& coding,
                              std::optional<Series> series) {
   Report report;
   Reading coded = ohms;
-  if (series && ohms.exact && !ohms.value.IsZero()) {
+  // Any value that was read is moved onto the series: one of more than 15
+  // digits too, which only a series can code. Beyond every decimal there is
+  // no value to move.
+  const bool movable = ohms.exact || ohms.value.Order() < Decimal::kMaxOrder;
+  if (series && movable && !ohms.value.IsZero()) {
     report.asked_ohms = ohms.value;
+    report.asked_name = ohms.exact ? std::string() : ohms.name + " \u03A9";
     report.snapped_to = series;
-    coded.value = Nearest(ohms.value, *series);
+    coded = Reading{Nearest(ohms.value, *series), true, {}};
   }
   Result<std::vector<Colour>> bands = WriteBands(coded, coding);
   if (!bands.Ok()) return bands.Refusal();
@@ -143,8 +148,12 @@ std::string LineOf(const Report& report) {
 
 void AppendLine(std::string& text, const Report& report) {
   if (report.asked_ohms && report.snapped_to) {
-    AppendWithUnit(text, *report.asked_ohms);
-    if (*report.asked_ohms == report.facts.part.ohms) {
+    if (report.asked_name.empty()) {
+      AppendWithUnit(text, *report.asked_ohms);
+    } else {
+      text += report.asked_name;
+    }
+    if (report.asked_name.empty() && *report.asked_ohms == report.facts.part.ohms) {
       text += " is in ";
     } else {
       text += " is nearest ";

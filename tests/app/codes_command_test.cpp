@@ -57,6 +57,22 @@ const Asked kAsked[] = {
      "2.6 k\u03A9 is nearest 2.7 k\u03A9 in E12; red violet black brown brown red: 2.7 k\u03A9 "
      "\u00B11 % (2.673 k\u03A9 to 2.727 k\u03A9), 50 ppm/K; series E12, E24; SMD 272, 2701\n",
      ""},
+    // A value of more digits than a decimal holds is still moved onto a series.
+    {{"bands", "4.70000000000000001k", "--series", "E24"},
+     "",
+     0,
+     "4.7…e3 Ω is nearest 4.7 kΩ in E24; yellow violet red gold: 4.7 kΩ ±5 % "
+     "(4.465 kΩ to 4.935 kΩ); series E3, E6, E12, E24, E192; SMD 472, 4701\n",
+     ""},
+    // A file saved on Windows: a byte-order mark opening it and CRLF line
+    // ends are framing; a carriage return, or a mark, inside a line is not.
+    {{"smd", "-"},
+     "\xEF\xBB\xBF" "472\r\n1R0\r\n4\r7\r\n\xEF\xBB\xBF" "1\r\n",
+     2,
+     "4.7 kΩ, tolerance not marked; series E3, E6, E12, E24, E192\n"
+     "1 Ω, tolerance not marked; series E3, E6, E12, E24, E48, E96, E192\n",
+     "stripewise: cannot read '4\\x0d7' as a surface-mount marking\n"
+     "stripewise: cannot read '\\ufeff1' as a surface-mount marking\n"},
     // Every fact of an answer, and the other end of bands that have one.
     {{"value", "brown", "black", "black", "red", "brown", "--json"},
      "",

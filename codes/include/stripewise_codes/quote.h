@@ -13,10 +13,10 @@
 namespace stripewise::codes {
 
 // A word in single quotes, with control characters escaped (\x1b, and
-// \u0085 above 0x7F), bidi controls escaped (\u202e), a backslash doubled
-// and invalid UTF-8 as U+FFFD. A word that would show more than 64
-// characters is cut, with "…" and its length in characters: 'aaaa…'
-// (102400 characters).
+// \u0085 above 0x7F), bidi controls and the byte-order mark escaped
+// (\u202e, \ufeff), a backslash doubled and invalid UTF-8 as U+FFFD. A word
+// that would show more than 64 characters is cut, with "…" and its length
+// in characters: 'aaaa…' (102400 characters).
 std::string Quote(std::string_view word);
 
 }  // namespace stripewise::codes

@@ -46,6 +46,7 @@ struct Report {
   std::optional<std::vector<Colour>> bands;  // given or coded, first band first
   bool coded = false;                        // the bands were coded for a value
   std::optional<Decimal> asked_ohms;         // the value asked, before it was moved onto a series
+  std::string asked_name;                    // its name, when it has more digits than a decimal
   std::optional<Series> snapped_to;          // the series it was moved onto
   Markings markings;                         // the surface-mount markings of the value
   std::optional<OtherReading> other_end;     // of given bands, when they have one
