@@ -68,8 +68,8 @@ void CheckSeries(const std::string& text, std::uint8_t selector) {
   const Result<Reading> read = ReadValue(text);
   if (!read.Ok()) return;
   static constexpr int kTolerances[] = {5, 10, 1, 2};
-  const auto series = selector % 8 == 0 ? std::nullopt
-                                        : std::optional<Series>(kAllSeries[selector % 8 - 1]);
+  const auto series =
+      selector % 8 == 0 ? std::nullopt : std::optional<Series>(kAllSeries[selector % 8 - 1]);
   const Coding coding{4, Decimal(kTolerances[selector / 8 % 4], 0), {}};
   const Result<Report> report = ReportOfValue(read.Value(), coding, series);
   const Decimal& ohms = read.Value().value;
