@@ -72,8 +72,8 @@ std::optional<std::pair<std::int64_t, int>> Coded(const Decimal& ohms, int digit
 }
 
 std::string Spelled(std::size_t bands) {
-  static constexpr std::array<const char*, 10> kNames = {
-      "", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+  static constexpr std::array<const char*, 10> kNames = {"",     "one", "two",   "three", "four",
+                                                         "five", "six", "seven", "eight", "nine"};
   return bands < kNames.size() ? kNames[bands] : std::to_string(bands);
 }
 

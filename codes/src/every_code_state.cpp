@@ -28,8 +28,7 @@ std::size_t CodingCount(std::size_t count) {
 // temperature-coefficient band.
 Coding DefaultCoding(std::size_t count) {
   const bool tempco = LayoutOf(count)->tempco;
-  return {static_cast<int>(count), std::nullopt,
-          tempco ? TempcoOf(Colour::Brown) : std::nullopt};
+  return {static_cast<int>(count), std::nullopt, tempco ? TempcoOf(Colour::Brown) : std::nullopt};
 }
 
 // The coding of a count, with the tolerance and temperature coefficient of

@@ -49,8 +49,7 @@ void AppendFigures(std::string& out, const Facts& facts) {
 }
 
 // "series E3, E6, E12", or `none` for none.
-void AppendSeriesNames(std::string& out, const std::vector<Series>& series,
-                       std::string_view none) {
+void AppendSeriesNames(std::string& out, const std::vector<Series>& series, std::string_view none) {
   if (series.empty()) out += none;
   for (std::size_t i = 0; i < series.size(); ++i) {
     out += i > 0 ? ", " : "series ";

@@ -67,7 +67,9 @@ const Asked kAsked[] = {
     // A file saved on Windows: a byte-order mark opening it and CRLF line
     // ends are framing; a carriage return, or a mark, inside a line is not.
     {{"smd", "-"},
-     "\xEF\xBB\xBF" "472\r\n1R0\r\n4\r7\r\n\xEF\xBB\xBF" "1\r\n",
+     "\xEF\xBB\xBF"
+     "472\r\n1R0\r\n4\r7\r\n\xEF\xBB\xBF"
+     "1\r\n",
      2,
      "4.7 kΩ, tolerance not marked; series E3, E6, E12, E24, E192\n"
      "1 Ω, tolerance not marked; series E3, E6, E12, E24, E48, E96, E192\n",

@@ -16,8 +16,9 @@ TEST(BandLayout, NamesEveryBandOfEveryCount) {
       {3, "first digit, second digit, multiplier"},
       {4, "first digit, second digit, multiplier, tolerance"},
       {5, "first digit, second digit, third digit, multiplier, tolerance"},
-      {6, "first digit, second digit, third digit, multiplier, tolerance, "
-          "temperature coefficient"},
+      {6,
+       "first digit, second digit, third digit, multiplier, tolerance, "
+       "temperature coefficient"},
       {1, "zero-ohm link"}};
   ASSERT_EQ(std::size(kBandLayouts), std::size(kCounts));
   for (std::size_t i = 0; i < std::size(kCounts); ++i) {
@@ -38,9 +39,9 @@ TEST(BandLayout, NamesEveryBandOfEveryCount) {
 // row of each other role: its figure and its IEC 60757 letters.
 TEST(BandLayout, SaysEachFigureAndLetters) {
   const std::pair<Colour, const char*> kMultipliers[] = {
-      {Black, "×1 BK"},    {Brown, "×10 BN"},     {Red, "×100 RD"},  {Orange, "×1k OG"},
-      {Yellow, "×10k YE"}, {Green, "×100k GN"},   {Blue, "×1M BU"},  {Violet, "×10M VT"},
-      {Grey, "×100M GY"},  {White, "×1G WH"},     {Gold, "×0.1 GD"}, {Silver, "×0.01 SR"},
+      {Black, "×1 BK"},    {Brown, "×10 BN"},   {Red, "×100 RD"},  {Orange, "×1k OG"},
+      {Yellow, "×10k YE"}, {Green, "×100k GN"}, {Blue, "×1M BU"},  {Violet, "×10M VT"},
+      {Grey, "×100M GY"},  {White, "×1G WH"},   {Gold, "×0.1 GD"}, {Silver, "×0.01 SR"},
       {Pink, "×0.001 PK"}};
   const auto says = [](BandRole role, Colour colour) {
     return MeaningOf(role, colour) + ' ' + std::string(LettersOf(colour));

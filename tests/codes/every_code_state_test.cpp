@@ -119,7 +119,8 @@ const Row kRows[] = {
      "answer: Last good answer: 10 kΩ ±1 % (9.9 kΩ to 10.1 kΩ); series E3, E6, E12, E24, E48, "
      "E96, E192\n"
      "marking: 01\nmarking problem: cannot read '01' as a surface-mount marking"},
-    {"a marking typed clears the value box", [](EveryCodeState& s) -> const EveryCodeView& {
+    {"a marking typed clears the value box",
+     [](EveryCodeState& s) -> const EveryCodeView& {
        s.TypeValue("4x7");
        return s.TypeMarking("1R0");
      },

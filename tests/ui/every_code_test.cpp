@@ -84,8 +84,8 @@ TEST_F(EveryCodeTest, AnswersBandsAsTheCommandLineAndTurnsThemRound) {
     Choose(list, colour);
   }
   EXPECT_EQ(Line("Answer"), QString::fromUtf8("10 kΩ ±1 % (9.9 kΩ to 10.1 kΩ); series E3, E6, "
-                                               "E12, E24, E48, E96, E192; from the other end: "
-                                               "120 Ω ±1 % (brown red black black brown)"));
+                                              "E12, E24, E48, E96, E192; from the other end: "
+                                              "120 Ω ±1 % (brown red black black brown)"));
   EXPECT_EQ(Child<QLabel>(window_, "Answer")->accessibleName(), Line("Answer"));
   EXPECT_EQ(Line("Markings"), "SMD markings: 103, 1002, 01C");
   EXPECT_TRUE(Line("OtherEnd")

@@ -9,8 +9,8 @@
 
 #include "accessibility.h"
 #include "build.h"
-#include "stripewise_ui/look.h"
 #include "placement.h"
+#include "stripewise_ui/look.h"
 
 namespace stripewise::ui {
 namespace {

@@ -3,13 +3,14 @@
 
 #include "stripewise_ui/resistor_drawing.h"
 
+#include <stripewise_codes/band_layout.h>
+
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
-#include <stripewise_codes/band_layout.h>
 
 #include "stripewise_ui/band_paint.h"
 #include "stripewise_ui/look.h"
@@ -21,12 +22,12 @@ namespace {
 constexpr double kWidth = 480, kHeight = 120;
 constexpr QRectF kBody(60, 20, 360, 80);
 constexpr double kBandWidth = 44, kStep = 56, kToleranceGap = 30;  // extra gap before tolerance
-constexpr double kBandSpace = 8;  // between two bands, at least
+constexpr double kBandSpace = 8;                                   // between two bands, at least
 const QColor kBodyColour(0xE6, 0xD0, 0xA4);
 const QColor kBodyOutline(0x7A, 0x62, 0x3C);
 const QColor kLeadColour(0x9A, 0x9A, 0x9A);
 
-constexpr double kLine = 18;         // the height of a line of text on a band
+constexpr double kLine = 18;        // the height of a line of text on a band
 constexpr int kLeastReadable = 10;  // pixels: a text that needs less is split at its blank
 
 // The font at `pixels` or, where the text is wider than `width`, smaller
@@ -87,8 +88,8 @@ QRectF ResistorDrawing::GridBox(std::size_t index) const {
   // tolerance band.
   const bool gap = codes::LayoutOf(count)->tolerance;
   // Closer, and narrower, where that many would not fit the body.
-  const double fits = (kBody.width() - 6 - (gap ? kToleranceGap : 0) - kBandWidth) /
-                      static_cast<double>(count - 1);
+  const double fits =
+      (kBody.width() - 6 - (gap ? kToleranceGap : 0) - kBandWidth) / static_cast<double>(count - 1);
   const double step = std::min(kStep, fits);
   const double width = std::min(kBandWidth, step - kBandSpace);
   const double span = step * static_cast<double>(count - 1) + width + (gap ? kToleranceGap : 0);
@@ -135,8 +136,7 @@ void ResistorDrawing::PaintBand(QPainter& painter, std::size_t index) const {
   // What the band means and its letters, in black or white, each within
   // the band.
   painter.setPen(TextColourOn(colour));
-  const QString meaning =
-      Text(codes::MeaningOf(codes::BandRoleOf(index, bands_.size()), colour));
+  const QString meaning = Text(codes::MeaningOf(codes::BandRoleOf(index, bands_.size()), colour));
   const QString letters = Text(codes::LettersOf(colour));
   const double width = box.width() - 4;
   const QStringList lines = LinesOf(painter.font(), meaning, width);

@@ -17,13 +17,13 @@
 
 #include "accessibility.h"
 #include "build.h"
+#include "placement.h"
+#include "qt_message_boxes.h"
+#include "spoken.h"
 #include "stripewise_ui/form2.h"
 #include "stripewise_ui/graphics.h"
 #include "stripewise_ui/layout.h"
 #include "stripewise_ui/look.h"
-#include "placement.h"
-#include "qt_message_boxes.h"
-#include "spoken.h"
 
 namespace stripewise::ui {
 namespace {

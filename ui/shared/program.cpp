@@ -3,8 +3,8 @@
 
 #include "stripewise_ui/program.h"
 
-#include "stripewise_ui/look.h"
 #include "placement.h"
+#include "stripewise_ui/look.h"
 
 namespace stripewise::ui {
 

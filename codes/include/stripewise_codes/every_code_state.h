@@ -21,14 +21,14 @@ namespace stripewise::codes {
 
 // What the window shows.
 struct EveryCodeView {
-  std::vector<Colour> bands;  // first band first; as many as the count chosen
-  std::string answer;         // the answer line, a refusal, or the last good answer
-  std::string markings;       // "SMD markings: ..." where the answer line names none
-  std::string other_end;      // "From the other end: ..."; empty when the bands have none
-  std::string value;          // the text of the value box
-  std::string value_problem;  // why the value cannot be read; empty when it can
-  std::vector<Decimal> nearest;           // the values nearest one the bands cannot code
-  Series series = Series::E24;            // the series chosen for the nearest value
+  std::vector<Colour> bands;     // first band first; as many as the count chosen
+  std::string answer;            // the answer line, a refusal, or the last good answer
+  std::string markings;          // "SMD markings: ..." where the answer line names none
+  std::string other_end;         // "From the other end: ..."; empty when the bands have none
+  std::string value;             // the text of the value box
+  std::string value_problem;     // why the value cannot be read; empty when it can
+  std::vector<Decimal> nearest;  // the values nearest one the bands cannot code
+  Series series = Series::E24;   // the series chosen for the nearest value
   std::optional<Decimal> series_nearest;  // its value nearest the one asked
   std::string marking;                    // the text of the marking box
   std::string marking_problem;            // why the marking cannot be read
@@ -73,8 +73,8 @@ class EveryCodeState {
   void ClearMarking();
 
   EveryCodeView view_;
-  std::string good_answer_;        // the answer line of the bands shown
-  std::optional<Decimal> asked_;   // the value that could not be coded, for its series
+  std::string good_answer_;       // the answer line of the bands shown
+  std::optional<Decimal> asked_;  // the value that could not be coded, for its series
 };
 
 }  // namespace stripewise::codes
