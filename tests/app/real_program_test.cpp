@@ -202,6 +202,59 @@ TEST_F(UnderAWindowManager, ResistorOpensEveryCodeAndBringsItForward) {
   EXPECT_EQ(display_.WaitForWindow(title, 500, *every), std::nullopt) << "a second window opened";
 }
 
+// Closed through the window manager at every moment of a nested loop or a
+// pending event: the main window under each message box (which refuses, as
+// a modal box does, until the box is answered), About, and the window for
+// every code inside its colour menu, with a list popped up and while
+// typing. Nothing crashes, a window closed goes, and the main window closed
+// last ends the program with 0 (TearDown).
+TEST_F(UnderAWindowManager, ClosedFromOutsideAtAnyMomentNothingCrashes) {
+  display_.CloseThroughWindowManager(*about_);
+  EXPECT_TRUE(display_.WaitUntilGone(*about_, 5000));
+  const QRect main = display_.Geometry(*main_);
+  const std::pair<const char*, const char*> kBoxes[] = {{nullptr, "Select Digits"},
+                                                        {"", "Resistor Value Missing"},
+                                                        {"12.34", "Error"},
+                                                        {"123.45", "Large Fractional Value"},
+                                                        {"1e11", "Value Out Of Range"}};
+  for (const auto& [typed, title] : kBoxes) {
+    if (typed != nullptr) {
+      ClickAt(main, {93, 364});  // Text1
+      Xdotool(std::string("key ctrl+a BackSpace type --delay 20 '") + typed + "'");
+    }
+    ClickAt(main, typed == nullptr ? QPoint(163, 317) : QPoint(298, 317));  // Command1, Command2
+    const auto box = display_.WaitForWindow(title, 5000);
+    ASSERT_TRUE(box.has_value()) << title;
+    display_.CloseThroughWindowManager(*main_);
+    EXPECT_FALSE(display_.WaitUntilGone(*main_, 300)) << title;
+    display_.CloseThroughWindowManager(*box);  // answered
+    EXPECT_TRUE(display_.WaitUntilGone(*box, 5000)) << title;
+  }
+  const char* every_code = "Every resistor code \u2014 Stripewise";
+  int nudge = 0;  // mousemove --sync waits for a move: never the same point twice
+  for (const char* moment : {"menu", "key alt+Down", "key Tab alt+Down", "key alt+v type 4k7"}) {
+    Xdotool("windowactivate --sync " + std::to_string(*main_));
+    ClickAt(main, {456 + (nudge++ % 2) * 4, 77});  // "Resistor"
+    const auto every = display_.WaitForWindow(every_code, 5000);
+    ASSERT_TRUE(every.has_value()) << moment;
+    if (std::string_view(moment) == "menu") {  // a click on the yellow band opens its colours
+      const QImage shot = display_.Grab(*every);
+      for (int x = 0, y = 100; x < shot.width(); ++x) {
+        if (shot.pixel(x, y) == 0xFFFFFF00) {
+          ClickAt(display_.Geometry(*every), {x + 5, y});
+          break;
+        }
+      }
+    } else {
+      Xdotool(moment);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    display_.CloseThroughWindowManager(*every);
+    EXPECT_TRUE(display_.WaitUntilGone(*every, 5000)) << moment;
+    EXPECT_FALSE(display_.WaitUntilGone(*main_, 200)) << moment << ": " << program_->Stderr();
+  }
+}
+
 // At its corner rather than off the screen, within the one screen pixel that
 // logical pixels can miss.
 TEST_F(UnderAWindowManager, AWindowLargerThanTheScreenStartsAtItsCorner) {

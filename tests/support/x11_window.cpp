@@ -5,6 +5,7 @@
 
 #include <stripewise_ui/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -114,6 +115,31 @@ void Display::Close(std::uint32_t window) {
   event.data.data32[1] = XCB_CURRENT_TIME;
   xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
   xcb_flush(c);
+}
+
+void Display::CloseThroughWindowManager(std::uint32_t window) {
+  xcb_connection_t* c = connection_->c;
+  xcb_client_message_event_t event{};
+  event.response_type = XCB_CLIENT_MESSAGE;
+  event.format = 32;
+  event.window = window;
+  event.type = xcb::Atom(c, "_NET_CLOSE_WINDOW");
+  event.data.data32[0] = XCB_CURRENT_TIME;
+  event.data.data32[1] = 2;  // from a pager or taskbar
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  xcb_send_event(c, 0, root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&event));
+  xcb_flush(c);
+}
+
+bool Display::WaitUntilGone(std::uint32_t window, int timeout_ms) {
+  for (int waited = 0; waited <= timeout_ms; waited += 50) {
+    const std::vector<std::uint32_t> listed = Property(0, "_NET_CLIENT_LIST");
+    if (std::find(listed.begin(), listed.end(), window) == listed.end()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
 }
 
 }  // namespace stripewise::x11

@@ -36,6 +36,12 @@ class Display {
 
   // Asks the window to close, as its close box does.
   void Close(std::uint32_t window);
+  // Asks the window manager to close the window, as a taskbar or a pager
+  // does (_NET_CLOSE_WINDOW).
+  void CloseThroughWindowManager(std::uint32_t window);
+  // Whether the window manager lists the window no longer, waiting up to
+  // `timeout_ms` for it to go.
+  bool WaitUntilGone(std::uint32_t window, int timeout_ms);
 
   // The 32-bit values of a property of a window (0 for the root window);
   // empty when it is not set.

@@ -127,15 +127,18 @@ void EveryCodeWindow::PickBand(std::size_t index, Colour colour) {
 void EveryCodeWindow::ShowPalette(int band, QPoint global) {
   const auto index = static_cast<std::size_t>(band);
   const std::vector<Colour>& bands = Bands();
-  QMenu palette(this);
-  palette.setObjectName("Palette");
+  // Popped up, not run in a loop of its own: the window may close while it
+  // is open, and then takes the menu with it.
+  auto* palette = new QMenu(this);
+  palette->setObjectName("Palette");
+  palette->setAttribute(Qt::WA_DeleteOnClose);
   for (const Colour colour : codes::ColoursFor(codes::BandRoleOf(index, bands.size()))) {
-    QAction* action = palette.addAction(Swatch(colour), ColourName(colour));
+    QAction* action = palette->addAction(Swatch(colour), ColourName(colour));
     action->setCheckable(true);
     action->setChecked(colour == bands[index]);
     connect(action, &QAction::triggered, this, [this, index, colour] { PickBand(index, colour); });
   }
-  palette.exec(global);
+  palette->popup(global);
 }
 
 void EveryCodeWindow::Show(const EveryCodeView& view) {
