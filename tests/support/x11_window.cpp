@@ -133,6 +133,11 @@ void Display::CloseThroughWindowManager(std::uint32_t window) {
   xcb_flush(c);
 }
 
+void Display::Sync() {
+  xcb_connection_t* c = connection_->c;
+  free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
 bool Display::WaitUntilGone(std::uint32_t window, int timeout_ms) {
   for (int waited = 0; waited <= timeout_ms; waited += 50) {
     const std::vector<std::uint32_t> listed = Property(0, "_NET_CLIENT_LIST");

@@ -36,6 +36,8 @@ class Display {
 
   // Asks the window to close, as its close box does.
   void Close(std::uint32_t window);
+  // Waits until the X server has handled every request sent so far.
+  void Sync();
   // Asks the window manager to close the window, as a taskbar or a pager
   // does (_NET_CLOSE_WINDOW).
   void CloseThroughWindowManager(std::uint32_t window);

@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     return PrintCentre(argv[2], argc > 3 ? std::atoi(argv[3]) : 0);
   }
   if (argc < 3 || (std::strcmp(argv[1], "shot") == 0 && argc < 4)) {
-    std::fputs("usage: x11_window_tool wait|geometry|shot|close TITLE [FILE]\n", stderr);
+    std::fputs("usage: x11_window_tool wait|geometry|shot|close|wmclose TITLE [FILE]\n", stderr);
     return 2;
   }
   try {
@@ -65,6 +65,10 @@ int main(int argc, char** argv) {
       if (!display.Grab(*window).save(QString::fromLocal8Bit(argv[3]), "PNG")) return 1;
     } else if (std::strcmp(verb, "close") == 0) {
       display.Close(*window);
+      display.Sync();
+    } else if (std::strcmp(verb, "wmclose") == 0) {
+      display.CloseThroughWindowManager(*window);
+      display.Sync();
     }
     return 0;
   } catch (const std::exception& error) {
