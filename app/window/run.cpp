@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 
+#include "end_on_signal.h"
 #include "platform_start.h"
 #include "window_options.h"
 
@@ -33,6 +34,7 @@ int Main(int argc, char** argv, const std::function<void(ui::Program&)>& started
   QGuiApplication::setDesktopFileName(STRIPEWISE_APP_ID);  // names the icon on Wayland
   ui::RegisterFontFallback();
   ui::Program program;
+  const EndOnSignal end_on_signal;
   if (started) started(program);
   program.Start();
   if (line.every_code) program.ShowEveryCode();

@@ -117,9 +117,9 @@ TEST(Setup, ForRunningInstallsOnlyWhatTheBuildAndTheProgramUse) {
   }
 }
 
-// The package that `cmake --workflow --preset package` makes.
+// The package that scripts/check-package builds with dpkg-buildpackage.
 TEST(Package, HoldsTheProgramItsDesktopFilesAndDependsOnQt6) {
-  const fs::path folder = STRIPEWISE_SOURCE_DIR "/build/package";
+  const fs::path folder = STRIPEWISE_SOURCE_DIR "/build/debian";
   fs::path deb;
   if (fs::exists(folder)) {
     for (const auto& entry : fs::directory_iterator(folder)) {
