@@ -61,9 +61,8 @@ void WriteResults(Form1Record& form, ScaledInteger resistance) {
     const double left = ValueOfText(form.Caption(LabelId::Label27));
     form.SetCaption(LabelId::Label31, NumberTextBuffer(CheckedDiv(left, mega ? 1e6 : 1e3)));
   }
-  const std::string unit(mega ? kMegaOhm : kKiloOhm);
-  form.SetCaption(LabelId::Label8, unit);
-  form.SetCaption(LabelId::Label32, unit + " Tolerence");
+  form.SetCaption(LabelId::Label8, mega ? kMegaOhm : kKiloOhm);
+  form.SetCaption(LabelId::Label32, mega ? kMegaOhmTolerence : kKiloOhmTolerence);
 }
 
 void BandsToValue(Form1Record& form, MessageBoxes& boxes) {

@@ -25,9 +25,12 @@ inline constexpr std::string_view kOutOfRangePrompt =
     "Resistor Value should not be more than 99000000000 Ohm.";
 inline constexpr std::string_view kOutOfRangeTitle = "Value Out Of Range";
 
-// The units of the second result row (Label8), as the conversions write them.
+// The units of the second result row (Label8 and Label32), as the
+// conversions write them.
 inline constexpr std::string_view kKiloOhm = "Kilo-Ohm";
 inline constexpr std::string_view kMegaOhm = "Mega-Ohm";
+inline constexpr std::string_view kKiloOhmTolerence = "Kilo-Ohm Tolerence";
+inline constexpr std::string_view kMegaOhmTolerence = "Mega-Ohm Tolerence";
 
 // "Color Code Value": turns the selected bands into the resistance in Text1,
 // the tolerance and unit figures in the result labels and the painted bands.
