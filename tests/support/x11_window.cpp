@@ -104,33 +104,34 @@ bool Display::WaitForWindowManager(int timeout_ms) {
   return false;
 }
 
-void Display::Close(std::uint32_t window) {
-  xcb_connection_t* c = connection_->c;
+namespace {
+
+// Sends a 32-bit client message about `window` to `to`, with `mask`.
+void SendMessage(xcb_connection_t* c, xcb_window_t to, std::uint32_t mask, xcb_window_t window,
+                 const char* type, std::uint32_t first, std::uint32_t second) {
   xcb_client_message_event_t event{};
   event.response_type = XCB_CLIENT_MESSAGE;
   event.format = 32;
   event.window = window;
-  event.type = xcb::Atom(c, "WM_PROTOCOLS");
-  event.data.data32[0] = xcb::Atom(c, "WM_DELETE_WINDOW");
-  event.data.data32[1] = XCB_CURRENT_TIME;
-  xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+  event.type = xcb::Atom(c, type);
+  event.data.data32[0] = first;
+  event.data.data32[1] = second;
+  xcb_send_event(c, 0, to, mask, reinterpret_cast<const char*>(&event));
   xcb_flush(c);
 }
 
-void Display::CloseThroughWindowManager(std::uint32_t window) {
+}  // namespace
+
+void Display::Close(std::uint32_t window) {
   xcb_connection_t* c = connection_->c;
-  xcb_client_message_event_t event{};
-  event.response_type = XCB_CLIENT_MESSAGE;
-  event.format = 32;
-  event.window = window;
-  event.type = xcb::Atom(c, "_NET_CLOSE_WINDOW");
-  event.data.data32[0] = XCB_CURRENT_TIME;
-  event.data.data32[1] = 2;  // from a pager or taskbar
-  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-  xcb_send_event(c, 0, root,
-                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                 reinterpret_cast<const char*>(&event));
-  xcb_flush(c);
+  SendMessage(c, window, XCB_EVENT_MASK_NO_EVENT, window, "WM_PROTOCOLS",
+              xcb::Atom(c, "WM_DELETE_WINDOW"), XCB_CURRENT_TIME);
+}
+
+void Display::CloseThroughWindowManager(std::uint32_t window) {
+  SendMessage(connection_->c, connection_->root,
+              XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, window,
+              "_NET_CLOSE_WINDOW", XCB_CURRENT_TIME, 2);  // 2: from a pager or taskbar
 }
 
 void Display::Sync() {
