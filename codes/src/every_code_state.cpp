@@ -124,9 +124,11 @@ const EveryCodeView& EveryCodeState::PickBand(std::size_t index, Colour colour) 
   if (index >= view_.bands.size() || view_.bands[index] == colour) return view_;
   std::vector<Colour> bands = view_.bands;
   bands[index] = colour;
+  const Result<Report> read = ReportOfBands(bands);
+  if (!read.Ok()) return view_;  // a colour that band cannot take: no pick
   ClearValue();
   ClearMarking();
-  ShowBands(std::move(bands));
+  Show(std::move(bands), read.Value());
   return view_;
 }
 

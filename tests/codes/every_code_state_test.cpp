@@ -107,6 +107,11 @@ const Row kRows[] = {
      "other end: From the other end: 111 Ω ±0.1 %, 25 ppm/K (brown brown brown black violet "
      "yellow); series E192 (this end: series E3, E6, E12, E24, E192)\n"
      "value: 4k7"},
+    {"a colour a band cannot take is no pick",
+     [](EveryCodeState& s) -> const EveryCodeView& { return s.PickBand(0, Gold); },
+     "bands: yellow violet red gold\n"
+     "answer: 4.7 kΩ ±5 % (4.465 kΩ to 4.935 kΩ); series E3, E6, E12, E24, E192\n"
+     "markings: SMD markings: 472, 4701"},
     {"zero ohms typed is the single black band",
      [](EveryCodeState& s) -> const EveryCodeView& { return s.TypeValue("0"); },
      "bands: black\nanswer: black: 0 Ω, a zero-ohm link; SMD 000, 0000\nvalue: 0"},

@@ -42,7 +42,8 @@ class EveryCodeState {
 
   const EveryCodeView& View() const { return view_; }
 
-  // Sets band `index` to a colour, as a list or the drawing does.
+  // Sets band `index` to a colour, as a list or the drawing does; a colour
+  // that band cannot take changes nothing.
   const EveryCodeView& PickBand(std::size_t index, Colour colour);
   // Chooses a band count: the value typed, or else the bands' value, is
   // coded on it where it can be.
