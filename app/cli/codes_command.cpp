@@ -24,8 +24,8 @@ using codes::Result;
 constexpr int kUnreadable = 2;
 
 Result<Report> Answer(Words words, const Question& question) {
-  const std::string name(question.subcommand->name);
   if (words.empty()) {
+    const std::string name(question.subcommand->name);
     return codes::Unreadable(std::string(question.batch ? "a blank line" : name) +
                              " asks no question; see 'stripewise " + name + " --help'");
   }
