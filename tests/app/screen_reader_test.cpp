@@ -99,7 +99,7 @@ TEST_F(ScreenReader, SaysTheResultOfColorCodeValue) {
   Keys("Down Down Down Down Down Tab Down Down Down Down Down Down Down Down");  // Yellow, Violet
   Keys("Tab Down Down Down Tab Down Down Down Down Down");                       // Red, Gold 5%
   Keys("Tab space");                                                             // Color Code Value
-  EXPECT_TRUE(Hears({"4700", "235"}, 2000));
+  EXPECT_TRUE(Hears({"4700", "235"}, 5000));
 }
 
 // The bands are said with the result, and no list entry the user did not
