@@ -127,7 +127,8 @@ int Finish(Output& out, Output& err, const Teller& teller, int status) {
 }  // namespace
 
 bool IsCodesCommand(std::span<char* const> args) {
-  return !args.empty() && SubcommandNamed(args[0]) != nullptr;
+  const SubcommandRow* row = args.empty() ? nullptr : SubcommandNamed(args[0]);
+  return row != nullptr && row->program.empty();
 }
 
 int RunCodesCommand(std::span<char* const> args, int in, int out_fd, int err_fd) {

@@ -22,6 +22,8 @@ std::string ProgramHelp() {
          "  bands    the colours that code a value (4700, 4.7k, 4K7, 470m), four bands unless\n"
          "           --bands, with its surface-mount markings; --series moves it onto a series\n"
          "  smd      the resistance of a surface-mount marking (472, 4702, 01C)\n"
+         "  photo    the bands read from a photo of the resistor (PNG or JPEG), with the\n"
+         "           answer of value for them, and the next readings when not sure\n"
          "  -        in place of the colours, value or marking: one question per line of input\n"
          "  --json   one JSON object for each answer\n"
          "\n"

@@ -84,6 +84,12 @@ Json& Json::Integer(long long number) {
   return *this;
 }
 
+Json& Json::Bool(bool value) {
+  Separate();
+  text_ += value ? "true" : "false";
+  return *this;
+}
+
 Json& Json::Null() {
   Separate();
   text_ += "null";

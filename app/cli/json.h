@@ -28,6 +28,7 @@ class Json {
   // An exact decimal, never through binary floating point: 4700, 0.05, 1e-40.
   Json& Number(const codes::Decimal& number);
   Json& Integer(long long number);
+  Json& Bool(bool value);
   Json& Null();
 
   const std::string& Text() const { return text_; }

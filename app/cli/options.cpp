@@ -59,6 +59,16 @@ Refusal Misused(std::string_view arg, const SubcommandRow& row, bool missing) {
                     std::string(row.name) + " --help'");
 }
 
+// Adds an argument's words: a file name whole, anything else split at
+// blanks and tabs.
+void Add(std::string_view arg, const SubcommandRow& row, std::vector<std::string_view>& words) {
+  if (row.program.empty()) {
+    SplitWords(arg, words);
+  } else {
+    words.push_back(arg);
+  }
+}
+
 }  // namespace
 
 codes::Result<Question> ReadQuestion(std::span<char* const> args) {
@@ -75,7 +85,7 @@ codes::Result<Question> ReadQuestion(std::span<char* const> args) {
   // "-" first: words come back in place as 1, whatever POSIXLY_CORRECT says.
   for (int got; (got = getopt_long(argc, argv.data(), "-:h", options.data(), nullptr)) != -1;) {
     if (got == 1) {
-      SplitWords(optarg, question.words);
+      Add(optarg, row, question.words);
     } else if (got == '?' || got == ':') {
       const bool short_option = got == '?' && optopt > 0 && optopt < kJson;
       const std::string arg = short_option ? std::string{'-', static_cast<char>(optopt)}
@@ -90,7 +100,7 @@ codes::Result<Question> ReadQuestion(std::span<char* const> args) {
       return *refusal;
     }
   }
-  for (int i = optind; i < argc; ++i) SplitWords(argv[static_cast<std::size_t>(i)], question.words);
+  for (int i = optind; i < argc; ++i) Add(argv[static_cast<std::size_t>(i)], row, question.words);
   question.batch = question.words.size() == 1 && question.words[0] == "-";
   return question;
 }

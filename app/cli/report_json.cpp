@@ -54,13 +54,11 @@ void OtherEnd(Json& json, const codes::OtherReading& other) {
 
 }  // namespace
 
-std::string JsonOf(const codes::Report& report, std::string_view text) {
+void WriteReport(Json& json, const codes::Report& report, std::string_view text) {
   const codes::Facts& facts = report.facts;
   const auto marking = [](Json& json, const std::optional<std::string>& m) {
     OrNull(json, m, [&](const std::string& s) { json.String(s); });
   };
-  Json json;
-  json.Begin();
   Part(json, facts.part);
   json.Key("min_ohms");
   OrNull(json, facts.range, [&](const codes::Range& r) { json.Number(r.min); });
@@ -81,7 +79,14 @@ std::string JsonOf(const codes::Report& report, std::string_view text) {
   OrNull(json, report.asked_ohms, [&](const Decimal& d) { json.Number(d); });
   json.Key("other_end");
   OrNull(json, report.other_end, [&](const codes::OtherReading& o) { OtherEnd(json, o); });
-  json.Key("text").String(text).End();
+  json.Key("text").String(text);
+}
+
+std::string JsonOf(const codes::Report& report, std::string_view text) {
+  Json json;
+  json.Begin();
+  WriteReport(json, report, text);
+  json.End();
   return json.Text();
 }
 

@@ -13,6 +13,11 @@
 
 namespace stripewise::cli {
 
+class Json;
+
+// The members of an answer's object, in the order JsonOf writes them.
+void WriteReport(Json& json, const codes::Report& report, std::string_view text);
+
 // The keys ohms, tolerance_percent, min_ohms, max_ohms,
 // tempco_ppm_per_kelvin, bands, series, smd, asked_ohms, other_end and
 // text; absent facts are null.

@@ -137,6 +137,12 @@ std::optional<Refusal> TakeSeries(std::string_view value, Question& question) {
   return std::nullopt;
 }
 
+std::optional<Refusal> TakeBandCount(std::string_view value, Question& question) {
+  if (auto refusal = TakeBands(value, question)) return refusal;
+  question.band_count = question.coding.bands;
+  return std::nullopt;
+}
+
 Result<Report> AnswerColours(Words words, const Question&) {
   std::vector<codes::Colour> bands;
   bands.reserve(words.size());
@@ -163,6 +169,10 @@ constexpr OptionRow kCodingOptions[] = {
     {"--tolerance", "PERCENT", TakeTolerance, [] { return Spaced(Tolerances()); }},
     {"--tempco", "PPM", TakeTempco, [] { return Spaced(Tempcos()); }},
     {"--series", "NAME", TakeSeries, [] { return Spaced(SeriesNames()); }},
+};
+
+constexpr OptionRow kPhotoOptions[] = {
+    {"--bands", "N", TakeBandCount, [] { return Spaced(Counts()); }},
 };
 
 constexpr std::string_view kValueAbout =
@@ -205,6 +215,21 @@ constexpr std::string_view kSmdAbout =
     "  --          end of the options\n"
     "  -h, --help  show this help and exit\n";
 
+constexpr std::string_view kPhotoAbout =
+    "       stripewise photo - [--bands N] [--json]\n"
+    "The bands of a resistor read from a photo of it (PNG or JPEG), with the\n"
+    "answer of 'stripewise value' for them. A reading the reader is not sure of\n"
+    "says \"(not sure)\", and the readings that come next follow it, likeliest\n"
+    "first. Exit status 1 for a photo with no resistor found in it, 2 for a file\n"
+    "that is not a photo that can be read.\n"
+    "\n"
+    "  --bands N   the resistor has 3, 4, 5 or 6 bands\n"
+    "  -           the photo on standard input\n"
+    "  --json      one JSON object for each photo: the answer of 'stripewise\n"
+    "              value --json', with \"file\", \"sure\" and \"alternatives\"\n"
+    "  --          end of the options, for a file name that starts with -\n"
+    "  -h, --help  show this help and exit\n";
+
 constexpr SubcommandRow kSubcommands[] = {
     {"value", "COLOUR... [--json]", {}, AnswerColours, kValueAbout},
     {"bands",
@@ -212,6 +237,8 @@ constexpr SubcommandRow kSubcommands[] = {
      "                        [--tempco PPM] [--series E24] [--json]",
      kCodingOptions, AnswerValue, kBandsAbout},
     {"smd", "MARKING [--json]", {}, AnswerMarking, kSmdAbout},
+    {"photo", "FILE... [--bands N] [--json]", kPhotoOptions, nullptr, kPhotoAbout,
+     "stripewise-photo"},
 };
 
 }  // namespace

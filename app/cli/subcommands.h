@@ -34,6 +34,7 @@ struct Question {
   bool help = false;
   codes::Coding coding;                 // for bands
   std::optional<codes::Series> series;  // for bands
+  std::optional<int> band_count;        // for photo, when the user knows it
 };
 
 using Words = std::span<const std::string_view>;
@@ -53,9 +54,13 @@ struct SubcommandRow {
   std::string_view name;      // "bands"
   std::string_view synopsis;  // what follows the name in the usage line
   std::span<const OptionRow> options;
-  // Answers the words of one question.
+  // Answers the words of one question; nullptr when a program answers.
   codes::Result<codes::Report> (*answer)(Words words, const Question& question);
   std::string_view about;  // the rest of its help, after the usage line
+  // The program, installed beside the window program, that answers it
+  // instead, so that only it loads what it needs; its words are file names,
+  // taken whole. Empty for the subcommands answered here.
+  std::string_view program = {};
 };
 
 // Every subcommand.

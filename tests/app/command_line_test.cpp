@@ -5,12 +5,17 @@
 // fault of its input and output reported, except a reader going away.
 #include <gtest/gtest.h>
 
+#include <opencv2/imgcodecs.hpp>
 #include <string>
 
 #include "child_process.h"
+#include "rendered_resistor.h"
 
 namespace stripewise {
 namespace {
+
+using photo::testing::Render;
+using photo::testing::Scene;
 
 // What bash prints and exits with for a command that runs the program as $P.
 struct Ran {
@@ -25,14 +30,38 @@ Ran Bash(const std::string& command) {
   return {status, child.Stdout(), child.Stderr()};
 }
 
-TEST(CommandLine, AnswersWithoutLoadingQt) {
+// How many of Qt's and OpenCV's libraries the program loads for some
+// arguments.
+std::string LibrariesLoaded(const std::string& args) {
+  return Bash("LD_DEBUG=libs \"$P\" " + args +
+              " 2>&1 >/dev/null | grep -c -E 'calling init: .*lib(Qt6|opencv)'")
+      .out;
+}
+
+TEST(CommandLine, AnswersWithoutLoadingQtOrOpenCv) {
   for (const char* args : {"value red red red gold", "bands 4k7 --json", "smd 472", "--help",
                            "--version", "smd --help", "bands 1e400"}) {
-    const Ran ran = Bash("LD_DEBUG=libs \"$P\" " + std::string(args) +
-                         " 2>&1 >/dev/null | "
-                         "grep -c -e 'calling init: .*libQt' -e 'find library=libQt'");
-    EXPECT_EQ(ran.out, "0\n") << args;
+    EXPECT_EQ(LibrariesLoaded(args), "0\n") << args;
   }
+  EXPECT_NE(LibrariesLoaded("photo /dev/null"), "0\n");  // the one that needs them
+}
+
+// One object per photo, in the order given: a reading with the file, how
+// sure it is and the alternatives; or the file and why it has none.
+TEST(CommandLine, ReadsPhotosAsJsonObjects) {
+  const std::string dir = ::testing::TempDir();
+  const Scene part{
+      {codes::Colour::Yellow, codes::Colour::Violet, codes::Colour::Red, codes::Colour::Gold}};
+  cv::imwrite(dir + "part.png", Render(part));
+  const Ran ran = Bash("cd '" + dir + "' && \"$P\" photo --json part.png gone.png --bands 4");
+  EXPECT_EQ(ran.status, 2);
+  const std::string read = ran.out.substr(0, ran.out.find('\n') + 1);
+  EXPECT_TRUE(read.starts_with("{\"file\": \"part.png\", \"ohms\": ")) << read;
+  EXPECT_NE(read.find(", \"sure\": "), std::string::npos) << read;
+  EXPECT_NE(read.find(", \"alternatives\": ["), std::string::npos) << read;
+  EXPECT_EQ(ran.out.substr(read.size()),
+            "{\"file\": \"gone.png\", \"error\": \"no such file or directory\"}\n");
+  EXPECT_EQ(ran.err, "stripewise: gone.png: no such file or directory\n");
 }
 
 TEST(CommandLine, FailsOnEveryFaultOfItsOutputAndInput) {
