@@ -190,8 +190,9 @@ int main(int argc, char** argv) {
       over += probability >= at_least;
       right += probability >= at_least && exact;
     }
-    std::cout << "  at least " << std::setprecision(2) << at_least << ": " << Percent(over, int(photos.size()))
-              << " % of the photos, " << Percent(right, over) << " % of them right\n";
+    std::cout << "  at least " << std::setprecision(2) << at_least << ": "
+              << Percent(over, int(photos.size())) << " % of the photos, " << Percent(right, over)
+              << " % of them right\n";
   }
   std::cout << "turned or mirrored, read the same: " << Percent(same, turned) << " %\n";
   const std::filesystem::path frames = std::filesystem::path(argv[1]).parent_path() / "frames";
