@@ -133,13 +133,7 @@ void MeasureFrames(const std::filesystem::path& frames) {
             << " %, in the marked box " << Percent(inside, total) << " %\n";
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::cerr << "usage: photo_folds FOLDER...\n";
-    return 2;
-  }
+int Measure(int argc, char** argv) {
   const auto photos = MarkedPhotos({argv + 1, argv + argc});
   static const char* const kWays[] = {"as taken", "turned 180", "turned 90", "mirrored",
                                       "pasted in a scene"};
@@ -198,4 +192,19 @@ int main(int argc, char** argv) {
   const std::filesystem::path frames = std::filesystem::path(argv[1]).parent_path() / "frames";
   if (std::filesystem::exists(frames / "images")) MeasureFrames(frames);
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::cerr << "usage: photo_folds FOLDER...\n";
+    return 2;
+  }
+  try {
+    return Measure(argc, argv);
+  } catch (const std::exception& error) {  // a folder that cannot be read
+    std::cerr << "photo_folds: " << error.what() << "\n";
+    return 1;
+  }
 }
