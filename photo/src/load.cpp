@@ -106,8 +106,9 @@ cv::Mat ScaledDown(cv::Mat image) {
   const int longest = std::max(image.cols, image.rows);
   if (longest <= kLongestSide) return image;
   const double scale = double(kLongestSide) / longest;
+  const cv::Size size(std::max(1, int(image.cols * scale)), std::max(1, int(image.rows * scale)));
   cv::Mat smaller;
-  cv::resize(image, smaller, {}, scale, scale, cv::INTER_AREA);
+  cv::resize(image, smaller, size, 0, 0, cv::INTER_AREA);
   return smaller;
 }
 
@@ -144,7 +145,11 @@ std::variant<cv::Mat, PhotoRefusal> DecodePhoto(std::span<const std::uint8_t> by
     image.release();
   }
   if (image.empty()) return Unreadable("is damaged: it cannot be decoded");
-  return ScaledDown(image);
+  image = ScaledDown(image);
+  if (std::min(image.cols, image.rows) < kShortestSide) {
+    return Unreadable("is too narrow to show a resistor: " + PixelsText(*size));
+  }
+  return image;
 }
 
 std::variant<cv::Mat, PhotoRefusal> LoadPhoto(const std::string& path) {

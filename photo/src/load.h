@@ -18,6 +18,8 @@ namespace stripewise::photo {
 
 // The longest side a photo is read at; larger photos are scaled down.
 inline constexpr int kLongestSide = 1600;
+// The shortest side of a photo, once scaled, that can show a resistor.
+inline constexpr int kShortestSide = 16;
 // The most pixels decoded; a JPEG beyond it is decoded at a half, a quarter
 // or an eighth of its size, and a PNG beyond it is refused.
 inline constexpr std::int64_t kMostPixels = 40'000'000;

@@ -147,8 +147,9 @@ cv::RotatedRect LengthFirst(cv::RotatedRect rect) {
 std::optional<cv::RotatedRect> FindBody(const cv::Mat& bgr) {
   if (bgr.empty()) return std::nullopt;
   const double scale = double(kSearchSide) / std::max(bgr.cols, bgr.rows);
+  const cv::Size size(std::max(1, int(bgr.cols * scale)), std::max(1, int(bgr.rows * scale)));
   cv::Mat small, lab;
-  cv::resize(bgr, small, {}, scale, scale, scale < 1 ? cv::INTER_AREA : cv::INTER_LINEAR);
+  cv::resize(bgr, small, size, 0, 0, scale < 1 ? cv::INTER_AREA : cv::INTER_LINEAR);
   cv::GaussianBlur(small, small, {5, 5}, 0);
   small.convertTo(small, CV_32F, 1.0 / 255);
   cv::cvtColor(small, lab, cv::COLOR_BGR2Lab);

@@ -60,16 +60,28 @@ ReadOutcome ReadPixels(const cv::Mat& bgr, const PhotoOptions& options, const Co
   return reading;
 }
 
+namespace {
+
+// The reading of decoded pixels, or the refusal of the decoding; a photo
+// that the image library cannot work on is refused too, never a crash.
+ReadOutcome ReadDecoded(const std::variant<cv::Mat, PhotoRefusal>& pixels,
+                        const PhotoOptions& options) {
+  if (const auto* refusal = std::get_if<PhotoRefusal>(&pixels)) return *refusal;
+  try {
+    return ReadPixels(std::get<cv::Mat>(pixels), options);
+  } catch (const cv::Exception&) {
+    return PhotoRefusal{PhotoRefusal::Kind::Unreadable, "is a photo that cannot be read"};
+  }
+}
+
+}  // namespace
+
 ReadOutcome ReadPhotoBytes(std::span<const std::uint8_t> bytes, const PhotoOptions& options) {
-  auto pixels = DecodePhoto(bytes);
-  if (auto* refusal = std::get_if<PhotoRefusal>(&pixels)) return *refusal;
-  return ReadPixels(std::get<cv::Mat>(pixels), options);
+  return ReadDecoded(DecodePhoto(bytes), options);
 }
 
 ReadOutcome ReadPhotoFile(const std::string& path, const PhotoOptions& options) {
-  auto pixels = LoadPhoto(path);
-  if (auto* refusal = std::get_if<PhotoRefusal>(&pixels)) return *refusal;
-  return ReadPixels(std::get<cv::Mat>(pixels), options);
+  return ReadDecoded(LoadPhoto(path), options);
 }
 
 }  // namespace stripewise::photo

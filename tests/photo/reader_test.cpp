@@ -140,6 +140,8 @@ TEST(PhotoReader, RefusesWhatIsNoPhotoSayingWhy) {
   std::vector<std::uint8_t> jpeg;
   cv::imencode(".jpg", Render(Scene{{Colour::Red, Colour::Red, Colour::Red, Colour::Gold}}), jpeg);
   const std::vector<std::uint8_t> png = testing::Png(Render(Scene{{Colour::Red}}));
+  std::vector<std::uint8_t> narrow;
+  cv::imencode(".jpg", cv::Mat(3000, 20, CV_8UC3, cv::Scalar(90, 150, 200)), narrow);
   const struct {
     const char* name;
     std::string bytes;
@@ -153,6 +155,8 @@ TEST(PhotoReader, RefusesWhatIsNoPhotoSayingWhy) {
        "is damaged: it cannot be decoded"},
       {"huge.png", PngClaiming(20000, 20000), "is too large to read: 20000 × 20000 pixels"},
       {"noheader.png", "\x89PNG\r\n\x1a\n", "is damaged: its header gives no size"},
+      {"narrow.jpg", std::string(narrow.begin(), narrow.end()),
+       "is too narrow to show a resistor: 20 × 3000 pixels"},
   };
   for (const auto& file : kFiles) {
     std::ofstream(dir / file.name, std::ios::binary) << file.bytes;
