@@ -89,6 +89,14 @@ class ScreenReader : public ::testing::Test {
   // Presses keys one after the other, or types a text, as a hand does.
   void Keys(const std::string& keys) { ASSERT_TRUE(Xdotool("key --delay 120 " + keys)); }
   void Type(const std::string& text) { ASSERT_TRUE(Xdotool("type --delay 60 " + text)); }
+  // Tabs to the next button and presses it once Orca has said its name, as
+  // a user who listens does: a press while Orca still takes in the move to
+  // the button can go unsaid on a loaded machine.
+  void Press(const char* button, const std::string& key = "space") {
+    Keys("Tab");
+    ASSERT_TRUE(Hears({button}, 5000)) << button;
+    Keys(key);
+  }
 
   std::string folder_;
   std::optional<Child> orca_, program_;
@@ -98,7 +106,7 @@ class ScreenReader : public ::testing::Test {
 TEST_F(ScreenReader, SaysTheResultOfColorCodeValue) {
   Keys("Down Down Down Down Down Tab Down Down Down Down Down Down Down Down");  // Yellow, Violet
   Keys("Tab Down Down Down Tab Down Down Down Down Down");                       // Red, Gold 5%
-  Keys("Tab space");                                                             // Color Code Value
+  Press("Color Code Value");
   EXPECT_TRUE(Hears({"4700", "235"}, 5000));
 }
 
@@ -107,7 +115,7 @@ TEST_F(ScreenReader, SaysTheResultOfColorCodeValue) {
 TEST_F(ScreenReader, SaysTheBandsOfColorCodeNameAndNoListEntry) {
   Keys("Tab Tab Tab Tab Tab");  // to Text1
   Type("1500");
-  Keys("Tab Return");  // Return, as Space, presses "Color Code Name"
+  Press("Color Code Name", "Return");  // Return, as Space, presses the button
   EXPECT_TRUE(Hears({"1500", "Brown", "Green", "Red"}, 2000));
   const std::vector<std::string> all = Said();
   for (const char* entry : {"Brown.", "Black.", "Green.", "Red."}) {
@@ -118,7 +126,7 @@ TEST_F(ScreenReader, SaysTheBandsOfColorCodeNameAndNoListEntry) {
 TEST_F(ScreenReader, SpeaksARefusalOnceAndNoResult) {
   Keys("Tab Tab Tab Tab Tab");
   Type("1.234");
-  Keys("Tab space");
+  Press("Color Code Value");
   EXPECT_TRUE(Hears({"Invalid Input."}, 2000));
   std::this_thread::sleep_for(std::chrono::milliseconds(1000));
   const std::vector<std::string> all = Said();
